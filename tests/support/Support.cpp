@@ -1,0 +1,1 @@
+// Shared test harness helpers live in tests/support.
