@@ -1,0 +1,171 @@
+#pragma once
+// A keyed table that enumerates in the order the game's saved data and screens rely on: insertion
+// order, except that a new key takes the slot of the most recently removed entry (the slots freed by
+// removals are reused last-freed-first). Replacing the value of an existing key keeps its slot.
+// Use it for every table whose order shows (units, packages, bonus lists, asset tables, events, saves).
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Ostrel::Utility {
+
+template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
+class OrderedTable {
+    struct Slot {
+        std::optional<std::pair<K, V>> entry;
+        int nextFree = -1;
+    };
+
+public:
+    using value_type = std::pair<K, V>;
+
+    class iterator {
+    public:
+        iterator(std::vector<Slot>* slots, size_t i) : slots_(slots), i_(i) { Skip(); }
+        std::pair<K, V>& operator*() const { return *(*slots_)[i_].entry; }
+        std::pair<K, V>* operator->() const { return &*(*slots_)[i_].entry; }
+        iterator& operator++() {
+            ++i_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return i_ == o.i_; }
+        bool operator!=(const iterator& o) const { return i_ != o.i_; }
+
+    private:
+        void Skip() {
+            while (i_ < slots_->size() && !(*slots_)[i_].entry) ++i_;
+        }
+        std::vector<Slot>* slots_;
+        size_t i_;
+    };
+
+    class const_iterator {
+    public:
+        const_iterator(const std::vector<Slot>* slots, size_t i) : slots_(slots), i_(i) { Skip(); }
+        const std::pair<K, V>& operator*() const { return *(*slots_)[i_].entry; }
+        const std::pair<K, V>* operator->() const { return &*(*slots_)[i_].entry; }
+        const_iterator& operator++() {
+            ++i_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+        bool operator!=(const const_iterator& o) const { return i_ != o.i_; }
+
+    private:
+        void Skip() {
+            while (i_ < slots_->size() && !(*slots_)[i_].entry) ++i_;
+        }
+        const std::vector<Slot>* slots_;
+        size_t i_;
+    };
+
+    iterator begin() { return iterator(&slots_, 0); }
+    iterator end() { return iterator(&slots_, slots_.size()); }
+    const_iterator begin() const { return const_iterator(&slots_, 0); }
+    const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+    size_t size() const { return index_.size(); }
+    bool empty() const { return index_.empty(); }
+    bool contains(const K& k) const { return index_.count(k) != 0; }
+
+    // Adds a new key; a key already present is an error, as the game's tables report it.
+    void Add(const K& k, V v) {
+        if (contains(k)) throw std::invalid_argument("An item with the same key has already been added.");
+        Insert(k, std::move(v));
+    }
+    // Sets the value of a key: an existing key keeps its slot, a new one is inserted.
+    void Set(const K& k, V v) {
+        auto it = index_.find(k);
+        if (it != index_.end()) {
+            slots_[it->second].entry->second = std::move(v);
+            return;
+        }
+        Insert(k, std::move(v));
+    }
+    V& operator[](const K& k) {
+        auto it = index_.find(k);
+        if (it == index_.end()) {
+            Insert(k, V{});
+            it = index_.find(k);
+        }
+        return slots_[it->second].entry->second;
+    }
+    V* Find(const K& k) {
+        auto it = index_.find(k);
+        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+    }
+    const V* Find(const K& k) const {
+        auto it = index_.find(k);
+        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+    }
+    bool TryGetValue(const K& k, V& out) const {
+        auto* v = Find(k);
+        if (!v) return false;
+        out = *v;
+        return true;
+    }
+    V& At(const K& k) {
+        auto* v = Find(k);
+        if (!v) throw std::out_of_range("The given key was not present in the dictionary.");
+        return *v;
+    }
+    const V& At(const K& k) const {
+        auto* v = Find(k);
+        if (!v) throw std::out_of_range("The given key was not present in the dictionary.");
+        return *v;
+    }
+    bool Remove(const K& k) {
+        auto it = index_.find(k);
+        if (it == index_.end()) return false;
+        int slot = it->second;
+        index_.erase(it);
+        slots_[slot].entry.reset();
+        slots_[slot].nextFree = freeHead_;
+        freeHead_ = slot;
+        return true;
+    }
+    void Clear() {
+        slots_.clear();
+        index_.clear();
+        freeHead_ = -1;
+    }
+    std::vector<K> Keys() const {
+        std::vector<K> out;
+        out.reserve(size());
+        for (auto& [k, v] : *this) out.push_back(k);
+        return out;
+    }
+    std::vector<V> Values() const {
+        std::vector<V> out;
+        out.reserve(size());
+        for (auto& [k, v] : *this) out.push_back(v);
+        return out;
+    }
+
+private:
+    void Insert(const K& k, V v) {
+        int slot;
+        if (freeHead_ >= 0) {
+            slot = freeHead_;
+            freeHead_ = slots_[slot].nextFree;
+            slots_[slot].nextFree = -1;
+        } else {
+            slot = static_cast<int>(slots_.size());
+            slots_.emplace_back();
+        }
+        slots_[slot].entry.emplace(k, std::move(v));
+        index_.emplace(k, slot);
+    }
+
+    std::vector<Slot> slots_;
+    std::unordered_map<K, int, Hash, Eq> index_;
+    int freeHead_ = -1;
+};
+
+}  // namespace Ostrel::Utility
