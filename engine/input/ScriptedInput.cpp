@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 
@@ -39,6 +40,38 @@ bool ParseFloat(const std::string& s, float& out) {
 }
 
 }  // namespace
+
+std::string Describe(const ScriptedEvent& e) {
+    auto num = [](float v) {
+        std::ostringstream s;
+        s << v;
+        return s.str();
+    };
+    const std::string at = " " + num(e.position.x) + " " + num(e.position.y);
+    std::string out = "frame " + std::to_string(e.frame) + " ";
+    using K = ScriptedEvent::Kind;
+    switch (e.kind) {
+        case K::Tap:
+            return out + "tap" + at;
+        case K::Down:
+            return out + "down" + at;
+        case K::Move:
+            return out + "move" + at;
+        case K::Up:
+            return out + "up";
+        case K::Wheel:
+            return out + "wheel " + num(e.wheel);
+        case K::Key:
+            return out + "key " + e.key + (e.keyMode > 0 ? " down" : e.keyMode < 0 ? " up" : "");
+        case K::Finger2Down:
+            return out + "finger2 down" + at;
+        case K::Finger2Move:
+            return out + "finger2 move" + at;
+        case K::Finger2Up:
+            return out + "finger2 up";
+    }
+    return out;
+}
 
 ScriptedInput ScriptedInput::Parse(std::istream& in, const std::string& source) {
     ScriptedInput script;
@@ -175,7 +208,11 @@ void ScriptedInput::FeedOne(const ScriptedEvent& e, Input& input) const {
 
 bool ScriptedPlatform::PollEvents(Input& input) {
     const bool keepRunning = inner_->PollEvents(input);
-    script_.FeedFrame(++frame_, input);
+    ++frame_;
+    // Each fed line is traced, so a run's log shows when the script acted.
+    for (const auto& e : script_.events())
+        if (e.frame == frame_) LogSink::Default().Write(LogLevel::Info, "input script : " + Describe(e));
+    script_.FeedFrame(frame_, input);
     return keepRunning;
 }
 

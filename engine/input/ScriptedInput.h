@@ -43,6 +43,9 @@ struct ScriptedEvent {
     int keyMode = 0;  // 0 press and release, 1 down, -1 up
 };
 
+// The event as a script line would give it, after its frame ("frame 12 tap 960 540").
+std::string Describe(const ScriptedEvent& e);
+
 class ScriptedInput {
 public:
     // Throws InputScriptError naming `source` and the line number of the first malformed line.

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "Feature/GameWorld.h"
 #include "Utility/Runtime/DebugUtil.h"
+#include "Utility/Runtime/Input/InputUtil.h"
+#include "Utility/Runtime/Input/MobileInputUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/CanvasGroup.h"
 
@@ -59,7 +62,13 @@ void Task_Init_AssetSystem::OnUpdate() {
 }
 
 void Task_Init_Input::OnStart() {
-    RT().input().SetSimulateMouseWithTouches(true);
+    Ostrel::Utility::InputUtil::Init();
+    // The touch refresh runs first in every frame of the world; registered once per process.
+    static const bool registered = [] {
+        GameWorld::FrameStartSteps().push_back([] { Ostrel::Utility::MobileInputUtil::OnUpdate(); });
+        return true;
+    }();
+    (void)registered;
     done = true;
 }
 

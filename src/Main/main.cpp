@@ -6,6 +6,7 @@
 
 #include "Launch/CommandLine.h"
 #include "Launch/GameApp.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::unique_ptr<engine::Platform> platform = std::make_unique<engine::HeadlessPlatform>();
+    if (!options->inputScript.empty()) {
+        try {
+            auto script = engine::ScriptedInput::Load(options->inputScript);
+            platform = std::make_unique<engine::ScriptedPlatform>(std::move(platform), std::move(script));
+        } catch (const engine::InputScriptError& e) {
+            std::fprintf(stderr, "ostrel: %s\n", e.what());
+            return 2;
+        }
+    }
     return RunGame(*options, std::move(platform));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Utility/Runtime/TimerUtil.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -96,6 +97,20 @@ TEST_F(TimerUtilTest, CallbacksMayChangeTheTableDuringAnUpdate) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(Exists(first));
     EXPECT_EQ(late, 3);
+}
+
+TEST_F(TimerUtilTest, UpdateWithoutArgumentsUsesTheEnginesScaledFrameTime) {
+    testing_support::HeadlessEngine eng(0.25);
+    std::vector<long> fired;
+    TimerUtil::Register(0.5f, [&] { fired.push_back(eng.rt().time().frameCount()); });
+    eng.rt().onAfterInput = [] { TimerUtil::Update(); };
+    eng.Step(3);
+    eng.rt().time().setTimeScale(0);  // game time stands still: the timer waits
+    TimerUtil::Register(0.5f, [&] { fired.push_back(-eng.rt().time().frameCount()); });
+    eng.Step(4);
+    eng.rt().time().setTimeScale(1);
+    eng.Step(2);
+    EXPECT_EQ(fired, (std::vector<long>{2, -9}));
 }
 
 }  // namespace

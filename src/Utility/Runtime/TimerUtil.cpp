@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Runtime.h"
+
 namespace Ostrel::Utility {
 
 OrderedTable<int, std::unique_ptr<TimerInfo>> TimerUtil::clockDictionary;
@@ -49,6 +51,10 @@ bool TimerUtil::TryGet(int tag, TimerInfo& info) {
     if (!found) return false;
     info = **found;
     return true;
+}
+
+void TimerUtil::Update() {
+    Update(engine::Runtime::Current().time().deltaTime());
 }
 
 void TimerUtil::Update(float deltaTime) {

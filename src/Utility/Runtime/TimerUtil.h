@@ -20,7 +20,9 @@ public:
     static int Register(float period, int count, std::function<void(int)> multiOnEnd);
     static void UnRegister(int tag);
     static bool TryGet(int tag, TimerInfo& info);
-    // Advances every timer by the frame's delta time, in seconds.
+    // Advances every timer by the engine's scaled delta time of this frame.
+    static void Update();
+    // Advances every timer by deltaTime seconds.
     static void Update(float deltaTime);
     // Drops every timer and starts the tags again from 1 (a fresh run of the game, or a test).
     static void Reset();
