@@ -27,6 +27,15 @@ std::shared_ptr<const nlohmann::json> ParseJson(const std::string& text, const s
     return std::make_shared<const nlohmann::json>(std::move(j));
 }
 
+// The path relative to the content root; the scan only yields paths under it, so this is a prefix cut
+// (std::filesystem::relative canonicalises through the file system, which costs a syscall per file).
+std::string Relative(const fs::path& p, const fs::path& root) {
+    std::string s = p.generic_string(), r = root.generic_string();
+    if (s.compare(0, r.size(), r) == 0) s.erase(0, r.size());
+    while (!s.empty() && s[0] == '/') s.erase(0, 1);
+    return s;
+}
+
 std::set<std::string> LabelsOf(const nlohmann::json& arr, const std::string& rel, const std::string& field) {
     if (!arr.is_array()) throw ContentError(rel, field, "expected a list of labels");
     std::set<std::string> out;
@@ -50,15 +59,15 @@ DirectoryContentSource::DirectoryContentSource(std::string root) : root_(std::mo
         if (ec) break;
         if (!it->is_regular_file()) continue;
         if (it->path().filename() == "_labels.json") {
-            std::string relDir = fs::relative(it->path().parent_path(), root_).generic_string();
-            std::string rel = fs::relative(it->path(), root_).generic_string();
-            folderLabels[relDir == "." ? "" : relDir] = LabelsOf(*ParseJson(ReadFile(it->path(), rel), rel), rel, "");
+            std::string relDir = Relative(it->path().parent_path(), root_);
+            std::string rel = Relative(it->path(), root_);
+            folderLabels[relDir] = LabelsOf(*ParseJson(ReadFile(it->path(), rel), rel), rel, "");
             continue;
         }
         files.push_back(it->path());
     }
     for (auto& p : files) {
-        std::string rel = fs::relative(p, root_).generic_string();
+        std::string rel = Relative(p, root_);
         std::string name = p.filename().string();
         if (name.empty() || name[0] == '.') continue;
         std::string address = name.substr(0, name.find('.'));
