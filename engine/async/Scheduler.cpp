@@ -6,6 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/async/Waits.h"
+#include "engine/core/Errors.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Time.h"
 
@@ -22,19 +23,7 @@ std::unordered_map<PromiseBase*, std::coroutine_handle<>>& Detached() {
 }
 }  // namespace
 
-void ReportUnobserved(std::exception_ptr e) noexcept {
-    std::string what = "unknown exception";
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        what = ex.what();
-    } catch (...) {
-    }
-    try {
-        LogSink::Default().Write(LogLevel::Error, "Unhandled exception in task: " + what);
-    } catch (...) {
-    }
-}
+void ReportUnobserved(std::exception_ptr e) noexcept { ReportUnhandled("task", e); }
 
 void RegisterDetached(PromiseBase* p, std::coroutine_handle<> h) noexcept {
     try {

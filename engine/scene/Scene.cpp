@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Errors.h"
 #include "engine/core/LogSink.h"
 
 namespace engine {
@@ -59,14 +60,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::ReportError(const char* hook, const std::exception_ptr& e) {
-    std::string what = "unknown exception";
-    try {
-        std::rethrow_exception(e);
-    } catch (const std::exception& ex) {
-        what = ex.what();
-    } catch (...) {
-    }
-    std::string text = std::string("Unhandled exception in ") + hook + ": " + what;
+    std::string text = std::string("Unhandled exception in ") + hook + ": " + DescribeException(e);
     if (onComponentError)
         onComponentError(text);
     else
