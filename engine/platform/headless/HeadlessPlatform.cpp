@@ -1,1 +1,12 @@
-// Headless backend: filled in with the runtime core.
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+bool HeadlessPlatform::PollEvents(Input& input) {
+    input.SetScreenSize(screen_);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/core/Runtime.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+thread_local Runtime* tRuntime = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {
+    previous_ = tRuntime;
+    tRuntime = this;
+}
+
+Runtime::~Runtime() {
+    // Frames still waiting are destroyed before the scene they may refer to.
+    scheduler_.Shutdown();
+    tweens_.KillAll();
+    scene_.DestroyAll();
+    scheduler_.Shutdown();
+    if (tRuntime == this) tRuntime = previous_;
+}
+
+Runtime& Runtime::Current() {
+    if (!tRuntime) throw std::logic_error("no engine runtime on this thread");
+    return *tRuntime;
+}
+
+bool Runtime::HasCurrent() { return tRuntime != nullptr; }
+
+bool Runtime::RunFrame() {
+    time_.BeginFrame(platform_->BeginFrame());
+    if (!platform_->PollEvents(input_)) quit_ = true;
+    input_.BeginFrame();
+    if (onAfterInput) onAfterInput();
+
+    time_.fixedTimeAccumulator += time_.deltaTime();
+    int steps = 0;
+    while (time_.fixedTimeAccumulator >= time_.fixedDeltaTime() && steps < kMaxFixedStepsPerFrame) {
+        time_.fixedTimeAccumulator -= time_.fixedDeltaTime();
+        scene_.FixedUpdate();
+        ++steps;
+    }
+    if (steps == kMaxFixedStepsPerFrame) time_.fixedTimeAccumulator = 0;
+
+    scene_.Update();
+    scheduler_.Pump();
+    tweens_.Step(time_.deltaTime(), time_.unscaledDeltaTime());
+    scene_.LateUpdate();
+    if (onBeforeRender) onBeforeRender();
+    platform_->Render(scene_);
+    scheduler_.RunEndOfFrame();
+    scene_.FlushDestroyed();
+    platform_->Present();
+    return !quit_;
+}
+
+}  // namespace engine

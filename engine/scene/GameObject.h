@@ -1,0 +1,121 @@
+#pragma once
+// A scene object: a name, an active flag, a parent and ordered children, a local transform and
+// its components. Objects are owned by the scene (roots) or by their parent.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    GameObject(Scene* scene, std::string name);
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Runs OnEnable/OnDisable of the affected components at once.
+    void SetActive(bool active);
+    bool destroyed() const { return destroyed_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    // Appends this object as the last child of p (nullptr: a root of the scene).
+    void SetParent(GameObject* p, bool worldPositionStays = true);
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int i);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Finds a descendant by a relative path of names ("UHD/FPS"); nullptr when missing.
+    GameObject* Find(std::string_view path) const;
+    // Finds a descendant by name, depth first.
+    GameObject* FindDeep(std::string_view name) const;
+    std::string Path() const;
+
+    // Transform (no rotation except an angle around z; scale multiplies down the tree).
+    Vector3 localPosition{};
+    Vector3 localScale{1, 1, 1};
+    float localAngle = 0;
+    Vector3 position() const;
+    void setPosition(Vector3 world);
+    Vector3 lossyScale() const;
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto c = std::make_shared<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    void AddComponentShared(std::shared_ptr<Component> c) { Attach(std::move(c)); }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        for (auto& ch : children_) ch->GetComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->parent_)
+            if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    void RemoveComponent(Component* c);
+
+private:
+    friend class Scene;
+    void Attach(std::shared_ptr<Component> c);
+    void Activate();    // Awake + OnEnable down the tree for objects now active in hierarchy
+    void Deactivate();  // OnDisable down the tree
+    void MarkDestroyed();
+
+    Scene* scene_;
+    std::string name_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    bool suppressHooks_ = false;  // while a template is being built
+    GameObject* parent_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+template <class T>
+bool Ref<T>::IsDestroyed(T* p) {
+    if constexpr (std::is_base_of_v<GameObject, T>) {
+        return p->destroyed();
+    } else {
+        return p->gameObject() == nullptr || p->gameObject()->destroyed();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/LogSink.h"
+
+namespace engine {
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+    auto g = std::make_shared<GameObject>(this, std::move(name));
+    g->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(g);
+    return g.get();
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (r->destroyed_ || r->name_ != first) continue;
+        if (slash == std::string_view::npos) {
+            if (r->activeSelf_) return r.get();
+            continue;
+        }
+        if (auto* g = r->Find(path.substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+void Scene::Destroy(GameObject* obj) {
+    if (!obj || obj->destroyed_) return;
+    pendingDestroy_.push_back(obj->weak_from_this());
+}
+
+void Scene::DestroyImmediate(GameObject* obj) {
+    if (!obj) return;
+    auto keep = obj->shared_from_this();
+    obj->MarkDestroyed();
+    auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
+    list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+    obj->parent_ = nullptr;
+}
+
+void Scene::DestroyAll() {
+    auto roots = roots_;
+    for (auto& r : roots) DestroyImmediate(r.get());
+    roots_.clear();
+    pendingDestroy_.clear();
+}
+
+void Scene::FlushDestroyed() {
+    auto pending = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& w : pending)
+        if (auto g = w.lock(); g && !g->destroyed_) DestroyImmediate(g.get());
+}
+
+void Scene::ReportError(const char* hook, const std::exception_ptr& e) {
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        what = ex.what();
+    } catch (...) {
+    }
+    std::string text = std::string("Unhandled exception in ") + hook + ": " + what;
+    if (onComponentError)
+        onComponentError(text);
+    else
+        LogSink::Default().Write(LogLevel::Error, text);
+}
+
+void Scene::Collect(GameObject* g, std::vector<std::weak_ptr<Component>>& out) {
+    if (!g->activeSelf_ || g->destroyed_) return;
+    for (auto& c : g->components_)
+        if (c->enabled_ && !c->destroyed_) out.push_back(c);
+    for (auto& ch : g->children_) Collect(ch.get(), out);
+}
+
+void Scene::RunPass(Pass pass) {
+    snapshot_.clear();
+    for (auto& r : roots_) Collect(r.get(), snapshot_);
+    // Snapshot is copied: a hook may start a nested pass through a test driver.
+    auto list = snapshot_;
+    if (pass == Pass::Update) {
+        for (auto& w : list) {
+            auto c = w.lock();
+            if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            try {
+                c->Start();
+            } catch (...) {
+                ReportError("Start", std::current_exception());
+            }
+        }
+    }
+    for (auto& w : list) {
+        auto c = w.lock();
+        if (!c || !c->isActiveAndEnabled() || !c->started_) continue;
+        try {
+            switch (pass) {
+                case Pass::Update:
+                    c->Update();
+                    break;
+                case Pass::Fixed:
+                    c->FixedUpdate();
+                    break;
+                case Pass::Late:
+                    c->LateUpdate();
+                    break;
+            }
+        } catch (...) {
+            ReportError(pass == Pass::Update ? "Update" : pass == Pass::Fixed ? "FixedUpdate" : "LateUpdate",
+                        std::current_exception());
+        }
+    }
+}
+
+void Scene::Update() { RunPass(Pass::Update); }
+void Scene::FixedUpdate() { RunPass(Pass::Fixed); }
+void Scene::LateUpdate() { RunPass(Pass::Late); }
+
+namespace {
+Vector3 ReadVec3(const nlohmann::json& j, Vector3 def) {
+    if (!j.is_array()) return def;
+    Vector3 v = def;
+    if (j.size() > 0) v.x = j[0].get<float>();
+    if (j.size() > 1) v.y = j[1].get<float>();
+    if (j.size() > 2) v.z = j[2].get<float>();
+    return v;
+}
+}  // namespace
+
+GameObject* Scene::Build(const nlohmann::json& node, GameObject* parent) {
+    if (!node.is_object()) throw std::runtime_error("template node is not an object");
+    std::string name = node.value("name", std::string("GameObject"));
+    auto g = std::make_shared<GameObject>(this, name);
+    g->suppressHooks_ = true;
+    g->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(g);
+    g->activeSelf_ = node.value("active", true);
+    if (node.contains("position")) g->localPosition = ReadVec3(node["position"], {});
+    if (node.contains("scale")) g->localScale = ReadVec3(node["scale"], {1, 1, 1});
+    if (node.contains("angle")) g->localAngle = node["angle"].get<float>();
+    if (node.contains("components")) {
+        for (auto& cj : node["components"]) {
+            std::string type = cj.value("type", std::string());
+            auto it = factories_.find(type);
+            if (it == factories_.end())
+                throw std::runtime_error("template object \"" + g->Path() + "\": unknown component type \"" +
+                                         type + "\"");
+            auto c = it->second();
+            try {
+                c->Deserialize(cj);
+            } catch (const std::exception& e) {
+                throw std::runtime_error("template object \"" + g->Path() + "\", component \"" + type +
+                                         "\": " + e.what());
+            }
+            g->Attach(std::move(c));
+        }
+    }
+    if (node.contains("children"))
+        for (auto& ch : node["children"]) Build(ch, g.get());
+    return g.get();
+}
+
+namespace {
+void CollectTree(GameObject* g, std::vector<GameObject*>& all) {
+    all.push_back(g);
+    for (auto& ch : g->children()) CollectTree(ch.get(), all);
+}
+}  // namespace
+
+GameObject* Scene::Instantiate(const nlohmann::json& tmpl, GameObject* parent) {
+    GameObject* root = nullptr;
+    try {
+        root = Build(tmpl, parent);
+    } catch (...) {
+        // Drop whatever part of the tree was built.
+        auto& list = parent ? parent->children_ : roots_;
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if ((*it)->suppressHooks_) {
+                list.erase(it);
+                break;
+            }
+        throw;
+    }
+    std::vector<GameObject*> all;
+    CollectTree(root, all);
+    for (auto* g : all) g->suppressHooks_ = false;
+    if (root->activeInHierarchy()) root->Activate();
+    return root;
+}
+
+GameObject* Scene::CloneTree(const GameObject* original, GameObject* parent) {
+    auto g = std::make_shared<GameObject>(this, original->name_);
+    g->suppressHooks_ = true;
+    g->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(g);
+    g->activeSelf_ = original->activeSelf_;
+    g->localPosition = original->localPosition;
+    g->localScale = original->localScale;
+    g->localAngle = original->localAngle;
+    for (auto& c : original->components_) {
+        if (c->destroyed_) continue;
+        auto copy = c->Clone();
+        if (!copy) continue;
+        copy->gameObject_ = nullptr;
+        copy->awoken_ = copy->started_ = copy->enableCalled_ = copy->destroyed_ = false;
+        copy->enabled_ = c->enabled_;
+        g->Attach(std::move(copy));
+    }
+    for (auto& ch : original->children_)
+        if (!ch->destroyed_) CloneTree(ch.get(), g.get());
+    return g.get();
+}
+
+GameObject* Scene::Instantiate(const GameObject* original, GameObject* parent) {
+    GameObject* root = CloneTree(original, parent);
+    std::vector<GameObject*> all;
+    CollectTree(root, all);
+    for (auto* g : all) g->suppressHooks_ = false;
+    if (root->activeInHierarchy()) root->Activate();
+    return root;
+}
+
+}  // namespace engine

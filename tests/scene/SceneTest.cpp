@@ -1,0 +1,120 @@
+// Pins the scene behaviour the game builds on: template instantiation running the enable hooks
+// inside the call, find by root name and relative path, destruction at the end of the frame,
+// hook order (Awake, OnEnable, Start before the first Update), the inherited canvas group, the
+// asset store's addresses and label order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/scene/CanvasGroup.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using testing_support::HeadlessEngine;
+
+namespace {
+std::vector<std::string>* gTrace = nullptr;
+
+struct Probe : Component {
+    std::string tag;
+    void Deserialize(const nlohmann::json& j) override { tag = j.value("tag", std::string()); }
+    void Awake() override { gTrace->push_back(tag + ":Awake"); }
+    void OnEnable() override { gTrace->push_back(tag + ":OnEnable"); }
+    void Start() override { gTrace->push_back(tag + ":Start"); }
+    void Update() override { gTrace->push_back(tag + ":Update"); }
+    void OnDisable() override { gTrace->push_back(tag + ":OnDisable"); }
+    void OnDestroy() override { gTrace->push_back(tag + ":OnDestroy"); }
+};
+}  // namespace
+
+TEST(Scene, InstantiateRunsEnableHooksInsideTheCall) {
+    HeadlessEngine e;
+    std::vector<std::string> trace;
+    gTrace = &trace;
+    auto& scene = e.rt().scene();
+    scene.RegisterComponent<Probe>("Probe");
+    auto tmpl = nlohmann::json::parse(R"({"name":"Game","components":[{"type":"Probe","tag":"root"}],
+        "children":[{"name":"UI System","children":[{"name":"UI Camera","components":[{"type":"Probe","tag":"cam"}]}]},
+                    {"name":"Hidden","active":false,"components":[{"type":"Probe","tag":"hidden"}]}]})");
+    GameObject* g = scene.Instantiate(tmpl);
+    EXPECT_EQ(trace, (std::vector<std::string>{"root:Awake", "root:OnEnable", "cam:Awake", "cam:OnEnable"}));
+    EXPECT_EQ(scene.Find("Game"), g);
+    EXPECT_EQ(g->Find("UI System/UI Camera")->name(), "UI Camera");
+    EXPECT_EQ(scene.Find("Game/UI System/UI Camera"), g->Find("UI System/UI Camera"));
+    EXPECT_EQ(g->Find("UI System/Nope"), nullptr);
+    trace.clear();
+    e.Step(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"root:Start", "cam:Start", "root:Update", "cam:Update"}));
+
+    trace.clear();
+    Ref<GameObject> ref(g);
+    scene.Destroy(g);
+    EXPECT_TRUE(ref);  // still alive until the end of the frame
+    e.Step(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(scene.Find("Game"), nullptr);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "root:OnDestroy"), trace.end());
+    gTrace = nullptr;
+}
+
+TEST(Scene, UnknownComponentTypeNamesTheObject) {
+    HeadlessEngine e;
+    auto tmpl = nlohmann::json::parse(R"({"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]})");
+    try {
+        e.rt().scene().Instantiate(tmpl);
+        FAIL();
+    } catch (const std::runtime_error& ex) {
+        EXPECT_STREQ(ex.what(), "template object \"A/B\": unknown component type \"Nope\"");
+    }
+    EXPECT_TRUE(e.rt().scene().roots().empty());
+}
+
+TEST(Scene, CanvasGroupIsInheritedDownTheTree) {
+    HeadlessEngine e;
+    auto& s = e.rt().scene();
+    auto* a = s.CreateObject("a");
+    auto* b = s.CreateObject("b", a);
+    auto* c = s.CreateObject("c", b);
+    auto* ga = a->AddComponent<CanvasGroup>();
+    auto* gb = b->AddComponent<CanvasGroup>();
+    ga->alpha = 0.5f;
+    gb->alpha = 0.5f;
+    ga->interactable = false;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(c), 0.25f);
+    EXPECT_FALSE(CanvasGroup::EffectiveInteractable(c));
+    gb->ignoreParentGroups = true;
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(c), 0.5f);
+    EXPECT_TRUE(CanvasGroup::EffectiveInteractable(c));
+    EXPECT_TRUE(CanvasGroup::EffectiveBlocksRaycasts(c));
+}
+
+TEST(AssetStore, AddressesLabelsAndOrder) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing_support::TempDir("assets");
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((dir / rel).parent_path());
+        std::ofstream(dir / rel) << text;
+    };
+    write("data/_labels.json", R"(["SO_Item"])");
+    write("data/b/Sword.json", R"({"id":2})");
+    write("data/a/Axe.json", "\xEF\xBB\xBF{\"id\":1}");
+    write("other/Extra.json", R"({"$labels":["SO_Item"],"id":3})");
+    write("templates/Panel_Main.prefab.json", R"({"name":"Panel_Main"})");
+    HeadlessEngine e;
+    auto& store = e.rt().assets();
+    store.Open(dir);
+    EXPECT_EQ(store.AddressesWithLabel("SO_Item"), (std::vector<std::string>{"Axe", "Sword", "Extra"}));
+    EXPECT_TRUE(store.AddressesWithLabel("SO_None").empty());
+    EXPECT_EQ(store.Entry("Panel_Main")->kind, AssetKind::Template);
+    EXPECT_EQ((*store.LoadJson("Axe"))["id"], 1);
+    EXPECT_THROW(store.LoadJson("Missing"), AssetError);
+
+    write("more/Axe.json", "{}");
+    try {
+        store.Open(dir);
+        FAIL();
+    } catch (const AssetError& ex) {
+        EXPECT_NE(std::string(ex.what()).find("duplicate asset address \"Axe\""), std::string::npos);
+    }
+}
