@@ -195,6 +195,14 @@ GameObject* Scene::Instantiate(const nlohmann::json& tmpl, GameObject* parent) {
     return root;
 }
 
+void Scene::InstantiateScene(const nlohmann::json& j) {
+    if (j.is_object() && j.contains("roots")) {
+        for (auto& r : j["roots"]) Instantiate(r, nullptr);
+    } else {
+        Instantiate(j, nullptr);
+    }
+}
+
 GameObject* Scene::CloneTree(const GameObject* original, GameObject* parent) {
     auto g = std::make_shared<GameObject>(this, original->name_);
     g->suppressHooks_ = true;

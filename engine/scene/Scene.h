@@ -45,6 +45,8 @@ public:
     // Builds the tree of a template under parent; the new objects' Awake and OnEnable run inside the
     // call. Throws std::runtime_error naming the object and type when the template is malformed.
     GameObject* Instantiate(const nlohmann::json& tmpl, GameObject* parent = nullptr);
+    // A scene file: {"roots": [template, ...]} makes each root in order; a single template makes one.
+    void InstantiateScene(const nlohmann::json& sceneOrTemplate);
     // Copies a live object, its children and its copyable components (pools of list entries).
     GameObject* Instantiate(const GameObject* original, GameObject* parent);
 

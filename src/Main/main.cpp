@@ -1,14 +1,30 @@
-// The game's executable: parses the development options and runs the frame loop.
+// The game's executable: parses the development options, picks the platform and runs the game.
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "Launch/CommandLine.h"
+#include "Launch/GameApp.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--version") {
-            std::printf("ostrel %s\n", OSTREL_VERSION);
-            return 0;
-        }
+    using namespace Marovane::Runtime;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = ParseCommandLine(args, error);
+    if (!options) {
+        std::fprintf(stderr, "ostrel: %s\n%s", error.c_str(), Usage().c_str());
+        return 2;
     }
-    return 0;
+    if (options->help) {
+        std::printf("%s", Usage().c_str());
+        return 0;
+    }
+    if (options->version) {
+        std::printf("ostrel %s\n", OSTREL_VERSION);
+        return 0;
+    }
+    std::unique_ptr<engine::Platform> platform = std::make_unique<engine::HeadlessPlatform>();
+    return RunGame(*options, std::move(platform));
 }

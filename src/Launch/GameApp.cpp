@@ -1,0 +1,92 @@
+#include "Launch/GameApp.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+
+#include "Launch/GameComponents.h"
+#include "Utility/Runtime/DebugUtil.h"
+#include "engine/core/LogSink.h"
+#include "engine/core/Runtime.h"
+
+#ifndef OSTREL_CONTENT_DIR
+#define OSTREL_CONTENT_DIR "content"
+#endif
+
+namespace Marovane::Runtime {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string EnvOr(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : fallback;
+}
+}  // namespace
+
+GamePaths ResolvePaths(const GameOptions& o) {
+    GamePaths p;
+    p.content = o.contentDir.empty() ? std::string(OSTREL_CONTENT_DIR) : o.contentDir;
+    if (!o.dataDir.empty()) {
+        p.dataRoot = o.dataDir;
+        p.configRoot = o.dataDir;
+    } else {
+        std::string home = EnvOr("HOME", ".");
+        p.dataRoot = EnvOr("XDG_DATA_HOME", home + "/.local/share") + "/ostrel";
+        p.configRoot = EnvOr("XDG_CONFIG_HOME", home + "/.config") + "/ostrel";
+    }
+    return p;
+}
+
+void PrepareRuntime(engine::Runtime& rt, const GameOptions& options) {
+    GamePaths paths = ResolvePaths(options);
+    rt.assets().Open(paths.content);
+    rt.prefs().Open(fs::path(paths.configRoot) / "preferences.json");
+    if (options.seed) rt.random().Seed(*options.seed);
+    RegisterGameComponents(rt.scene());
+}
+
+void LoadStartupScene(engine::Runtime& rt) {
+    auto scene = rt.assets().LoadJson("Scene_Launch");
+    rt.scene().InstantiateScene(*scene);
+}
+
+int RunGame(const GameOptions& options, std::unique_ptr<engine::Platform> platform) {
+    std::unique_ptr<std::ofstream> logFile;
+    std::mutex logMutex;
+    int logSub = 0;
+    if (!options.logFile.empty()) {
+        logFile = std::make_unique<std::ofstream>(options.logFile, std::ios::app);
+        if (!*logFile) {
+            std::fprintf(stderr, "ostrel: cannot open log file %s\n", options.logFile.c_str());
+            return 1;
+        }
+        logSub = engine::LogSink::Default().Subscribe([&](const engine::LogLine& l) {
+            std::lock_guard lock(logMutex);
+            *logFile << l.text << '\n';
+            logFile->flush();
+        });
+    }
+    int code = 0;
+    {
+        engine::Runtime rt(std::move(platform));
+        try {
+            PrepareRuntime(rt, options);
+            LoadStartupScene(rt);
+        } catch (const std::exception& e) {
+            Ostrel::Utility::DebugUtil::LogError(std::string("启动失败 : ") + e.what(),
+                                                 Ostrel::Utility::DebugUtil::红);
+            code = 1;
+        }
+        if (code == 0) {
+            for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame)
+                if (!rt.RunFrame()) break;
+        }
+    }
+    if (logSub) engine::LogSink::Default().Unsubscribe(logSub);
+    return code;
+}
+
+}  // namespace Marovane::Runtime
