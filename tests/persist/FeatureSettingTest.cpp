@@ -46,9 +46,9 @@ TEST_F(SettingFeature, FirstStartWritesTheDefaults) {
     const auto& layout = doc.layouts[root.layout];
     EXPECT_EQ(layout.name, "Marovane.Runtime.Setting");
     EXPECT_EQ(layout.memberNames,
-              (std::vector<std::string>{"音乐音量", "音效音量", "游戏帧率", "角色血条", "高速移动", "快捷结束",
-                                        "等级排序", "出击分组", "结束确认", "自动结束", "自动聚焦", "关卡剧情",
-                                        "新手教程"}));
+              (std::vector<std::string>{"音乐音量", "音效音量", "游戏帧率", "角色血条", "高速移动",
+                                        "快捷结束", "等级排序", "出击分组", "结束确认", "自动结束",
+                                        "自动聚焦", "关卡剧情", "新手教程"}));
     std::vector<int64_t> want = {30, 50, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1};
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(doc.values[root.first + i].bits, want[i]) << i;
 }

@@ -24,14 +24,16 @@ std::string ReadAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
-void WriteAll(const fs::path& p, const std::string& s) { std::ofstream(p, std::ios::binary) << s; }
+void WriteAll(const fs::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+}
 
 class FileHelpers : public ::testing::Test {
 protected:
     void SetUp() override {
         root = testing_support::TempDir("persist");
         SavePathHelper::SetDataRoot(root);
-        folder = fs::path(root) / "Saves";
+        folder = fs::path(SavePathHelper::Instance().SaveFolderPath());
     }
     size_t FileCount() const { return size_t(std::distance(fs::directory_iterator(folder), {})); }
 
@@ -62,8 +64,10 @@ TEST_F(FileHelpers, XdgDefaultRoot) {
     if (const char* home = std::getenv("HOME"))
         EXPECT_EQ(SavePathHelper::DefaultDataRoot(), fs::path(home) / ".local/share/ostrel");
     EXPECT_EQ(SavePathHelper::DataRoot(), fs::path(root));
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (old)
+        setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(FileHelpers, ReadingAndDeletingCreateNothing) {
@@ -166,7 +170,9 @@ TEST_F(FileHelpers, ListAndDictionaryWrappers) {
     t.Add(5, "五");
     t.Add(1, "一");
     json.SaveDictionary("d.json", t);
-    EXPECT_EQ(ReadAll(folder / "d.json"), "\xEF\xBB\xBF" R"({"keys":[5,1],"values":["五","一"]})");
+    EXPECT_EQ(ReadAll(folder / "d.json"),
+              "\xEF\xBB\xBF"
+              R"({"keys":[5,1],"values":["五","一"]})");
     auto d = json.LoadDictionary<int32_t, std::string>("d.json");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Keys(), (std::vector<int32_t>{5, 1}));

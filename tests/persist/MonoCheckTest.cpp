@@ -20,7 +20,8 @@ namespace {
 // The canonical text of a record, as Reference.cs prints it: one "path=value" line per field.
 void Print(std::string& out, const std::string& path, const Json& j) {
     if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it) Print(out, path.empty() ? it.key() : path + "." + it.key(), *it);
+        for (auto it = j.begin(); it != j.end(); ++it)
+            Print(out, path.empty() ? it.key() : path + "." + it.key(), *it);
     } else if (j.is_array()) {
         for (size_t i = 0; i < j.size(); ++i) Print(out, path + "[" + std::to_string(i) + "]", j[i]);
     } else {

@@ -58,7 +58,8 @@ TEST(NrbfHostile, EveryTruncationOfARealSlotFails) {
 
 TEST(NrbfHostile, MalformedStreamsAreErrors) {
     std::string deep = Bytes().header().library().b;
-    for (int i = 0; i < 2000; ++i) deep += Bytes().u8(5).i32(i + 1).str("Marovane.Runtime.Save").i32(1).str("o").u8(2).i32(2).b;
+    for (int i = 0; i < 2000; ++i)
+        deep += Bytes().u8(5).i32(i + 1).str("Marovane.Runtime.Save").i32(1).str("o").u8(2).i32(2).b;
 
     struct Case {
         const char* what;
@@ -68,15 +69,18 @@ TEST(NrbfHostile, MalformedStreamsAreErrors) {
         {"no header", Bytes().u8(11).b, "no stream header"},
         {"huge string", Bytes().header().u8(12).i32(2).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0x07).b,
          "unexpected end"},
-        {"string length overflow", Bytes().header().u8(12).i32(2).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).b,
-         "string length"},
-        {"huge array", Bytes().header().library().u8(7).i32(1).u8(0).i32(1).i32(0x7FFFFFF0).u8(2).b, "array too long"},
-        {"array longer than the bytes", Bytes().header().library().u8(7).i32(1).u8(0).i32(1).i32(100000).u8(2).b,
-         "unexpected end"},
+        {"string length overflow",
+         Bytes().header().u8(12).i32(2).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).u8(0xFF).b, "string length"},
+        {"huge array", Bytes().header().library().u8(7).i32(1).u8(0).i32(1).i32(0x7FFFFFF0).u8(2).b,
+         "array too long"},
+        {"array longer than the bytes",
+         Bytes().header().library().u8(7).i32(1).u8(0).i32(1).i32(100000).u8(2).b, "unexpected end"},
         {"huge primitive array", Bytes().header().u8(15).i32(1).i32(1000000).u8(8).b, "unexpected end"},
-        {"huge null run", Bytes().header().library().u8(7).i32(1).u8(0).i32(1).i32(3).u8(2).u8(14).i32(0x7FFFFFFF).b,
+        {"huge null run",
+         Bytes().header().library().u8(7).i32(1).u8(0).i32(1).i32(3).u8(2).u8(14).i32(0x7FFFFFFF).b,
          "null run past"},
-        {"huge member count", Bytes().header().library().u8(5).i32(1).str("Marovane.Runtime.Save").i32(0x7FFFFFFF).b,
+        {"huge member count",
+         Bytes().header().library().u8(5).i32(1).str("Marovane.Runtime.Save").i32(0x7FFFFFFF).b,
          "too many members"},
         {"deep nesting", deep, "nested too deeply"},
         {"unknown record", Bytes().header().u8(99).b, "unexpected record type 99"},
@@ -86,19 +90,45 @@ TEST(NrbfHostile, MalformedStreamsAreErrors) {
         {"unknown library", Bytes().header().u8(5).i32(1).str("Marovane.Runtime.Setting").i32(0).i32(7).b,
          "unknown library 7"},
         {"dangling reference",
-         Bytes().header().library().u8(5).i32(1).str("Marovane.Runtime.Save").i32(1).str("version").u8(1).i32(2)
-             .u8(9).i32(42).u8(11).b,
+         Bytes()
+             .header()
+             .library()
+             .u8(5)
+             .i32(1)
+             .str("Marovane.Runtime.Save")
+             .i32(1)
+             .str("version")
+             .u8(1)
+             .i32(2)
+             .u8(9)
+             .i32(42)
+             .u8(11)
+             .b,
          "reference to missing object 42"},
-        {"duplicate id",
-         Bytes().header().library().u8(6).i32(3).str("a").u8(6).i32(3).str("b").b, "object id 3 used twice"},
+        {"duplicate id", Bytes().header().library().u8(6).i32(3).str("a").u8(6).i32(3).str("b").b,
+         "object id 3 used twice"},
         {"missing metadata", Bytes().header().u8(1).i32(1).i32(77).b, "class metadata 77 not found"},
         {"missing root", Bytes().header().u8(6).i32(5).str("x").u8(11).b, "root object 1 missing"},
-        {"wrong root class", OneIntClass(Bytes().header().library(), 1, "Marovane.Runtime.SaveVector2Int").u8(11).b,
+        {"wrong root class",
+         OneIntClass(Bytes().header().library(), 1, "Marovane.Runtime.SaveVector2Int").u8(11).b,
          "expected 'Marovane.Runtime.Setting'"},
         {"missing member", OneIntClass(Bytes().header().library(), 1, "Marovane.Runtime.Setting").u8(11).b,
          "member '音乐音量' missing"},
-        {"bad boolean", Bytes().header().library().u8(5).i32(1).str("Marovane.Runtime.Setting").i32(1).str("m")
-             .u8(0).u8(1).i32(2).u8(7).b, "boolean out of range"},
+        {"bad boolean",
+         Bytes()
+             .header()
+             .library()
+             .u8(5)
+             .i32(1)
+             .str("Marovane.Runtime.Setting")
+             .i32(1)
+             .str("m")
+             .u8(0)
+             .u8(1)
+             .i32(2)
+             .u8(7)
+             .b,
+         "boolean out of range"},
     };
     for (const auto& c : cases) {
         std::string e = ErrorOf<Setting>(c.bytes);
@@ -130,7 +160,8 @@ TEST(NrbfHostile, BrokenGraphsAreErrors) {
         g.doc.nodes.push_back(n);
         g.RootField(1) = Nrbf::Value::OfNode(int32_t(g.doc.nodes.size() - 1));
         g.doc.layouts[g.Root().layout].memberTypes[1] = Nrbf::StringMember();
-        EXPECT_NE(g.Error().find("member 'levelID' of 'Marovane.Runtime.Save' has the wrong type"), std::string::npos);
+        EXPECT_NE(g.Error().find("member 'levelID' of 'Marovane.Runtime.Save' has the wrong type"),
+                  std::string::npos);
     }
     {
         SaveGraph g(s);  // a list whose size is past its capacity
@@ -167,7 +198,8 @@ TEST(NrbfHostile, SharedObjectsCannotMultiplyTheWork) {
     auto& roles = g.NodeOf(g.RootField(9));
     auto& items = g.NodeOf(g.doc.values[roles.first]);
     Nrbf::Value shared = g.doc.values[g.NodeOf(g.doc.values[items.first]).first + 17];
-    for (uint32_t i = 0; i < items.count; ++i) g.doc.values[g.NodeOf(g.doc.values[items.first + i]).first + 17] = shared;
+    for (uint32_t i = 0; i < items.count; ++i)
+        g.doc.values[g.NodeOf(g.doc.values[items.first + i]).first + 17] = shared;
     std::string bytes = Nrbf::Write(g.doc);
     EXPECT_LT(bytes.size(), 2u << 20);
     EXPECT_NE(ErrorOf<Save>(bytes).find("shared too often"), std::string::npos);
@@ -186,9 +218,10 @@ TEST(NrbfHostile, SharedObjectsCannotMultiplyTheWork) {
 
 TEST(NrbfHostile, JsonDamageIsAnError) {
     std::string deep(1000, '[');
-    for (std::string text : {std::string("{"), std::string("{\"levelID\":\"7\"}"), std::string("{\"levelID\":1e3}"),
-                             std::string("{\"levelID\":4294967296}"), std::string("{\"roles\":[1]}"),
-                             std::string("[]"), deep, std::string("{\"roleName\":\"\xFF\"}")}) {
+    for (std::string text :
+         {std::string("{"), std::string("{\"levelID\":\"7\"}"), std::string("{\"levelID\":1e3}"),
+          std::string("{\"levelID\":4294967296}"), std::string("{\"roles\":[1]}"), std::string("[]"), deep,
+          std::string("{\"roleName\":\"\xFF\"}")}) {
         EXPECT_THROW(JsonCodec<Save>::FromJson(ParseJson(text)), SerializeError) << text.substr(0, 30);
     }
 }

@@ -21,8 +21,8 @@ struct Save {
     bool ellieAwakened = false;
     std::string winDistribute;
     std::string loseDistribute;
-    std::vector<SaveRole> roles;           // player units first, then (in a level) the computer units
-    std::vector<SaveItem> wareHouse;       // in warehouse order
+    std::vector<SaveRole> roles;              // player units first, then (in a level) the computer units
+    std::vector<SaveItem> wareHouse;          // in warehouse order
     std::vector<SaveVector2Int> levelEvents;  // x: the event's id, y: how often it has fired
 
     bool operator==(const Save&) const = default;

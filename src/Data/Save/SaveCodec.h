@@ -21,7 +21,8 @@
 
 namespace Marovane::Runtime {
 
-inline constexpr const char* kLibrary = "Marovane.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr const char* kLibrary =
+    "Marovane.Runtime, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // Whether a class record of this name may appear in a save or settings file.
 bool IsRecordClass(const std::string& name);
@@ -30,10 +31,10 @@ bool IsRecordClass(const std::string& name);
 
 namespace Ostrel::Utility {
 
-#define OSTREL_SAVE_ENUM(E)                                    \
-    template <>                                                \
-    struct NrbfEnum<Marovane::Runtime::E> {                    \
-        static const Nrbf::ClassSchema& Class();               \
+#define OSTREL_SAVE_ENUM(E)                      \
+    template <>                                  \
+    struct NrbfEnum<Marovane::Runtime::E> {      \
+        static const Nrbf::ClassSchema& Class(); \
     };
 OSTREL_SAVE_ENUM(EM_Role)
 OSTREL_SAVE_ENUM(EM_Gender)
@@ -43,18 +44,18 @@ OSTREL_SAVE_ENUM(EM_Skill)
 OSTREL_SAVE_ENUM(EM_RobotActionType)
 #undef OSTREL_SAVE_ENUM
 
-#define OSTREL_SAVE_RECORD(T)                                                       \
-    template <>                                                                     \
-    struct NrbfCodec<Marovane::Runtime::T> {                                        \
-        static const Nrbf::ClassSchema& Class();                                    \
-        static Nrbf::Value Write(Nrbf::Builder& b, const Marovane::Runtime::T& r);  \
-        static Marovane::Runtime::T Read(Nrbf::Decoder& d, const Nrbf::Value& v);   \
-        static bool Accepts(const std::string& className);                          \
-    };                                                                              \
-    template <>                                                                     \
-    struct JsonCodec<Marovane::Runtime::T> {                                        \
-        static Json ToJson(const Marovane::Runtime::T& r);                          \
-        static Marovane::Runtime::T FromJson(const Json& j);                        \
+#define OSTREL_SAVE_RECORD(T)                                                      \
+    template <>                                                                    \
+    struct NrbfCodec<Marovane::Runtime::T> {                                       \
+        static const Nrbf::ClassSchema& Class();                                   \
+        static Nrbf::Value Write(Nrbf::Builder& b, const Marovane::Runtime::T& r); \
+        static Marovane::Runtime::T Read(Nrbf::Decoder& d, const Nrbf::Value& v);  \
+        static bool Accepts(const std::string& className);                         \
+    };                                                                             \
+    template <>                                                                    \
+    struct JsonCodec<Marovane::Runtime::T> {                                       \
+        static Json ToJson(const Marovane::Runtime::T& r);                         \
+        static Marovane::Runtime::T FromJson(const Json& j);                       \
     };
 OSTREL_SAVE_RECORD(SaveVector2Int)
 OSTREL_SAVE_RECORD(SeedInfo)

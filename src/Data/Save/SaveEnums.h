@@ -17,6 +17,14 @@ enum class EM_Item : int32_t { 无 = 0 };
 
 enum class EM_Skill : int32_t { 无 = 0 };
 
-enum class EM_RobotActionType : int32_t { 无 = 0, 先知 = 1, 行军 = 2, 固守 = 3, 警戒 = 4, 冲锋 = 5, 补给 = 6 };
+enum class EM_RobotActionType : int32_t {
+    无 = 0,
+    先知 = 1,
+    行军 = 2,
+    固守 = 3,
+    警戒 = 4,
+    冲锋 = 5,
+    补给 = 6
+};
 
 }  // namespace Marovane::Runtime

@@ -33,10 +33,15 @@ void BinaryHelper::DeleteFile(const std::string& file) {
     if (!SavePathHelper::Instance().SetSaveFilePath(file)) return;
     std::error_code ec;
     std::filesystem::remove(SavePathHelper::Instance().SaveFilePath(), ec);
-    if (ec) throw std::runtime_error("delete " + SavePathHelper::Instance().SaveFilePath() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("delete " + SavePathHelper::Instance().SaveFilePath() + ": " + ec.message());
 }
 
-bool BinaryHelper::Exists(const std::string& file) const { return FileExists(file); }
-void BinaryHelper::Delete(const std::string& file) { DeleteFile(file); }
+bool BinaryHelper::Exists(const std::string& file) const {
+    return FileExists(file);
+}
+void BinaryHelper::Delete(const std::string& file) {
+    DeleteFile(file);
+}
 
 }  // namespace Ostrel::Utility

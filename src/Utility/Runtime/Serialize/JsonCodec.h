@@ -33,7 +33,8 @@ struct JsonCodec<int32_t> {
             int64_t v = j.get<int64_t>();
             if (v >= INT32_MIN && v <= INT32_MAX) return int32_t(v);
         }
-        throw SerializeError("JSON: expected a 32-bit integer, found " + j.dump(-1, ' ', false, Json::error_handler_t::replace).substr(0, 40));
+        throw SerializeError("JSON: expected a 32-bit integer, found " +
+                             j.dump(-1, ' ', false, Json::error_handler_t::replace).substr(0, 40));
     }
 };
 
@@ -57,7 +58,7 @@ struct JsonCodec<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct JsonCodec<E> {
     static Json ToJson(E v) { return static_cast<int32_t>(v); }
     static E FromJson(const Json& j) { return static_cast<E>(JsonCodec<int32_t>::FromJson(j)); }

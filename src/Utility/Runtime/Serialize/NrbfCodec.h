@@ -32,8 +32,10 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 template <class T>
 const ClassSchema& ClassOf() {
-    if constexpr (std::is_enum_v<T>) return NrbfEnum<T>::Class();
-    else return NrbfCodec<T>::Class();
+    if constexpr (std::is_enum_v<T>)
+        return NrbfEnum<T>::Class();
+    else
+        return NrbfCodec<T>::Class();
 }
 
 template <class T>
@@ -44,37 +46,54 @@ const ClassSchema& ListClassOf() {
 
 template <class T>
 MemberType MemberOf() {
-    if constexpr (std::is_same_v<T, int32_t>) return Int32Member();
-    else if constexpr (std::is_same_v<T, bool>) return BooleanMember();
-    else if constexpr (std::is_same_v<T, std::string>) return StringMember();
-    else if constexpr (IsVector<T>::value) return SystemClassMember(ListClassOf<typename T::value_type>());
-    else return ClassMember(ClassOf<T>());
+    if constexpr (std::is_same_v<T, int32_t>)
+        return Int32Member();
+    else if constexpr (std::is_same_v<T, bool>)
+        return BooleanMember();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return StringMember();
+    else if constexpr (IsVector<T>::value)
+        return SystemClassMember(ListClassOf<typename T::value_type>());
+    else
+        return ClassMember(ClassOf<T>());
 }
 
 template <class T>
 Value WriteValue(Builder& b, const T& v) {
-    if constexpr (std::is_same_v<T, int32_t>) return Value::Int32(v);
-    else if constexpr (std::is_same_v<T, bool>) return Value::Boolean(v);
-    else if constexpr (std::is_same_v<T, std::string>) return b.String(v);
-    else if constexpr (std::is_enum_v<T>) return b.Enum(ClassOf<T>(), static_cast<int32_t>(v));
+    if constexpr (std::is_same_v<T, int32_t>)
+        return Value::Int32(v);
+    else if constexpr (std::is_same_v<T, bool>)
+        return Value::Boolean(v);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return b.String(v);
+    else if constexpr (std::is_enum_v<T>)
+        return b.Enum(ClassOf<T>(), static_cast<int32_t>(v));
     else if constexpr (IsVector<T>::value) {
         using E = typename T::value_type;
-        return b.List(ListClassOf<E>(), ClassOf<E>(), v, [](Builder& bb, const E& e) { return WriteValue(bb, e); });
-    } else return NrbfCodec<T>::Write(b, v);
+        return b.List(ListClassOf<E>(), ClassOf<E>(), v,
+                      [](Builder& bb, const E& e) { return WriteValue(bb, e); });
+    } else
+        return NrbfCodec<T>::Write(b, v);
 }
 
 template <class T>
 T ReadValue(Decoder& d, const Value& v) {
-    if constexpr (std::is_same_v<T, int32_t>) return d.Int32(v);
-    else if constexpr (std::is_same_v<T, bool>) return d.Boolean(v);
-    else if constexpr (std::is_same_v<T, std::string>) return d.String(v);
-    else if constexpr (std::is_enum_v<T>) return static_cast<T>(d.Enum(v, ClassOf<T>()));
+    if constexpr (std::is_same_v<T, int32_t>)
+        return d.Int32(v);
+    else if constexpr (std::is_same_v<T, bool>)
+        return d.Boolean(v);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return d.String(v);
+    else if constexpr (std::is_enum_v<T>)
+        return static_cast<T>(d.Enum(v, ClassOf<T>()));
     else if constexpr (IsVector<T>::value) {
         using E = typename T::value_type;
         T out;
-        d.List(v, ListClassOf<E>(), ClassOf<E>(), [&out](Decoder& dd, const Value& e) { out.push_back(ReadValue<E>(dd, e)); });
+        d.List(v, ListClassOf<E>(), ClassOf<E>(),
+               [&out](Decoder& dd, const Value& e) { out.push_back(ReadValue<E>(dd, e)); });
         return out;
-    } else return NrbfCodec<T>::Read(d, v);
+    } else
+        return NrbfCodec<T>::Read(d, v);
 }
 
 }  // namespace Nrbf

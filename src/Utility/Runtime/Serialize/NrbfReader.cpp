@@ -15,7 +15,8 @@ namespace {
 
 class Reader {
 public:
-    Reader(std::string_view bytes, const std::function<bool(const std::string&)>& accept, const ReadLimits& limits)
+    Reader(std::string_view bytes, const std::function<bool(const std::string&)>& accept,
+           const ReadLimits& limits)
         : data_(bytes), accept_(accept), limits_(limits) {}
 
     Document Run() {
@@ -154,19 +155,36 @@ private:
                 v.bits = b;
                 break;
             }
-            case PrimitiveType::Byte: v.bits = Raw<uint8_t>(); break;
-            case PrimitiveType::SByte: v.bits = Raw<int8_t>(); break;
-            case PrimitiveType::Int16: v.bits = Raw<int16_t>(); break;
-            case PrimitiveType::UInt16: v.bits = Raw<uint16_t>(); break;
-            case PrimitiveType::Int32: v.bits = Raw<int32_t>(); break;
-            case PrimitiveType::UInt32: v.bits = Raw<uint32_t>(); break;
-            case PrimitiveType::Single: v.bits = Raw<uint32_t>(); break;
+            case PrimitiveType::Byte:
+                v.bits = Raw<uint8_t>();
+                break;
+            case PrimitiveType::SByte:
+                v.bits = Raw<int8_t>();
+                break;
+            case PrimitiveType::Int16:
+                v.bits = Raw<int16_t>();
+                break;
+            case PrimitiveType::UInt16:
+                v.bits = Raw<uint16_t>();
+                break;
+            case PrimitiveType::Int32:
+                v.bits = Raw<int32_t>();
+                break;
+            case PrimitiveType::UInt32:
+                v.bits = Raw<uint32_t>();
+                break;
+            case PrimitiveType::Single:
+                v.bits = Raw<uint32_t>();
+                break;
             case PrimitiveType::Int64:
             case PrimitiveType::UInt64:
             case PrimitiveType::Double:
             case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime: v.bits = Raw<int64_t>(); break;
-            default: Fail("unsupported primitive type " + std::to_string(int(t)));
+            case PrimitiveType::DateTime:
+                v.bits = Raw<int64_t>();
+                break;
+            default:
+                Fail("unsupported primitive type " + std::to_string(int(t)));
         }
         return v;
     }
@@ -191,7 +209,9 @@ private:
                 t.primitive = static_cast<PrimitiveType>(U8());
                 if (PrimitiveSize(t.primitive) == 0) Fail("unsupported primitive type");
                 break;
-            case BinaryType::SystemClass: t.className = String(); break;
+            case BinaryType::SystemClass:
+                t.className = String();
+                break;
             case BinaryType::Class:
                 t.className = String();
                 t.library = LibraryName(I32());
@@ -199,8 +219,10 @@ private:
             case BinaryType::String:
             case BinaryType::Object:
             case BinaryType::ObjectArray:
-            case BinaryType::StringArray: break;
-            default: Fail("unknown binary type " + std::to_string(int(bt)));
+            case BinaryType::StringArray:
+                break;
+            default:
+                Fail("unknown binary type " + std::to_string(int(bt)));
         }
         return t;
     }
@@ -298,10 +320,12 @@ private:
                 int32_t id = I32();
                 int32_t length = Count("array length");
                 MemberType element;
-                element.binary = type == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
+                element.binary =
+                    type == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
                 return ArrayValues(id, length, std::move(element), depth);
             }
-            default: Fail("unexpected record type " + std::to_string(int(type)));
+            default:
+                Fail("unexpected record type " + std::to_string(int(type)));
         }
     }
 
@@ -327,7 +351,8 @@ private:
         if (uint32_t(length) > limits_.maxArrayLength) Fail("array too long");
         bool primitive = element.binary == BinaryType::Primitive;
         // Every element takes at least one byte, or a null run covers up to 255 of them in two.
-        size_t minBytes = primitive ? PrimitiveSize(element.primitive) * size_t(length) : (size_t(length) + 254) / 255;
+        size_t minBytes =
+            primitive ? PrimitiveSize(element.primitive) * size_t(length) : (size_t(length) + 254) / 255;
         Need(minBytes);
         doc_.elementTypes.push_back(std::move(element));
         int32_t et = static_cast<int32_t>(doc_.elementTypes.size() - 1);
@@ -361,7 +386,9 @@ private:
             size_t at = pos_;
             auto type = static_cast<RecordType>(U8());
             switch (type) {
-                case RecordType::BinaryLibrary: Library(); continue;
+                case RecordType::BinaryLibrary:
+                    Library();
+                    continue;
                 case RecordType::ObjectNull:
                     if (nullRun) *nullRun = 1;
                     return Value::Null();
@@ -378,7 +405,8 @@ private:
                     if (id <= 0) Fail("reference to object id " + std::to_string(id));
                     return {Value::Kind::Ref, PrimitiveType::None, id};
                 }
-                case RecordType::MemberPrimitiveTyped: return Primitive(static_cast<PrimitiveType>(U8()));
+                case RecordType::MemberPrimitiveTyped:
+                    return Primitive(static_cast<PrimitiveType>(U8()));
                 default:
                     pos_ = at;
                     if (!IsObjectRecord(type)) Fail("unexpected record type " + std::to_string(int(type)));

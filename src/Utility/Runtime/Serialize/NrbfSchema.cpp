@@ -2,11 +2,21 @@
 
 namespace Ostrel::Utility::Nrbf {
 
-MemberType Int32Member() { return {BinaryType::Primitive, PrimitiveType::Int32, {}, {}}; }
-MemberType BooleanMember() { return {BinaryType::Primitive, PrimitiveType::Boolean, {}, {}}; }
-MemberType StringMember() { return {BinaryType::String, PrimitiveType::None, {}, {}}; }
-MemberType ClassMember(const ClassSchema& c) { return {BinaryType::Class, PrimitiveType::None, c.name, c.library}; }
-MemberType SystemClassMember(const ClassSchema& c) { return {BinaryType::SystemClass, PrimitiveType::None, c.name, {}}; }
+MemberType Int32Member() {
+    return {BinaryType::Primitive, PrimitiveType::Int32, {}, {}};
+}
+MemberType BooleanMember() {
+    return {BinaryType::Primitive, PrimitiveType::Boolean, {}, {}};
+}
+MemberType StringMember() {
+    return {BinaryType::String, PrimitiveType::None, {}, {}};
+}
+MemberType ClassMember(const ClassSchema& c) {
+    return {BinaryType::Class, PrimitiveType::None, c.name, c.library};
+}
+MemberType SystemClassMember(const ClassSchema& c) {
+    return {BinaryType::SystemClass, PrimitiveType::None, c.name, {}};
+}
 
 ClassSchema EnumSchema(std::string name, std::string library) {
     return {std::move(name), std::move(library), true, {{"value__", Int32Member()}}};
@@ -103,10 +113,13 @@ static bool SameType(const MemberType& stream, const MemberType& want) {
     if (stream.binary != want.binary) return false;
     switch (want.binary) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: return stream.primitive == want.primitive;
+        case BinaryType::PrimitiveArray:
+            return stream.primitive == want.primitive;
         case BinaryType::SystemClass:
-        case BinaryType::Class: return stream.className == want.className;
-        default: return true;
+        case BinaryType::Class:
+            return stream.className == want.className;
+        default:
+            return true;
     }
 }
 
@@ -145,7 +158,8 @@ bool Decoder::Boolean(const Value& v) const {
 
 std::string Decoder::String(const Value& v) {
     if (v.kind == Value::Kind::Null) return {};
-    if (v.kind != Value::Kind::Node || doc_.nodes[v.bits].kind != Node::Kind::String) Fail("expected a string");
+    if (v.kind != Value::Kind::Node || doc_.nodes[v.bits].kind != Node::Kind::String)
+        Fail("expected a string");
     const std::string& s = doc_.nodes[v.bits].text;
     stringBytes_ += s.size();
     if (stringBytes_ > maxStringBytes_) Fail("strings shared too often");

@@ -112,7 +112,8 @@ public:
             return;
         }
         const Node& array = ArrayOf(items, element);
-        if (size < 0 || uint32_t(size) > array.count) Fail("list of '" + element.name + "' size out of range");
+        if (size < 0 || uint32_t(size) > array.count)
+            Fail("list of '" + element.name + "' size out of range");
         for (int32_t i = 0; i < size; ++i) {
             const Value& e = doc_.values[array.first + i];
             if (IsNull(e)) Fail("null entry in a list of '" + element.name + "'");
@@ -128,7 +129,7 @@ private:
 
     const Document& doc_;
     std::vector<std::vector<uint32_t>> members_;  // per layout, filled on first use
-    std::vector<const ClassSchema*> schemaOf_;     // the schema each layout was checked against
+    std::vector<const ClassSchema*> schemaOf_;    // the schema each layout was checked against
     uint64_t visits_ = 0, maxVisits_;
     uint64_t stringBytes_ = 0, maxStringBytes_ = 0;
 };

@@ -55,7 +55,8 @@ private:
         out_.append(s);
     }
     int32_t NodeOf(const Value& v) const {
-        if (v.bits < 0 || size_t(v.bits) >= doc_.nodes.size()) throw SerializeError("MS-NRBF: bad node index");
+        if (v.bits < 0 || size_t(v.bits) >= doc_.nodes.size())
+            throw SerializeError("MS-NRBF: bad node index");
         return static_cast<int32_t>(v.bits);
     }
 
@@ -74,7 +75,9 @@ private:
         switch (t) {
             case PrimitiveType::Boolean:
             case PrimitiveType::Byte:
-            case PrimitiveType::SByte: U8(uint8_t(bits)); break;
+            case PrimitiveType::SByte:
+                U8(uint8_t(bits));
+                break;
             case PrimitiveType::Int16:
             case PrimitiveType::UInt16: {
                 uint16_t v = uint16_t(bits);
@@ -83,13 +86,18 @@ private:
             }
             case PrimitiveType::Int32:
             case PrimitiveType::UInt32:
-            case PrimitiveType::Single: I32(int32_t(uint32_t(bits))); break;
+            case PrimitiveType::Single:
+                I32(int32_t(uint32_t(bits)));
+                break;
             case PrimitiveType::Int64:
             case PrimitiveType::UInt64:
             case PrimitiveType::Double:
             case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime: out_.append(reinterpret_cast<const char*>(&bits), 8); break;
-            default: throw SerializeError("MS-NRBF: cannot write primitive type " + std::to_string(int(t)));
+            case PrimitiveType::DateTime:
+                out_.append(reinterpret_cast<const char*>(&bits), 8);
+                break;
+            default:
+                throw SerializeError("MS-NRBF: cannot write primitive type " + std::to_string(int(t)));
         }
     }
 
@@ -97,13 +105,18 @@ private:
     void TypeInfo(const MemberType& t) {
         switch (t.binary) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: U8(uint8_t(t.primitive)); break;
-            case BinaryType::SystemClass: String(t.className); break;
+            case BinaryType::PrimitiveArray:
+                U8(uint8_t(t.primitive));
+                break;
+            case BinaryType::SystemClass:
+                String(t.className);
+                break;
             case BinaryType::Class:
                 String(t.className);
                 I32(libraries_.at(t.library));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -128,7 +141,8 @@ private:
             for (const auto& t : layout.memberTypes)
                 if (t.binary == BinaryType::Class) Library(t.library);
             int32_t lib = layout.library.empty() ? 0 : Library(layout.library);
-            U8(uint8_t(lib ? RecordType::ClassWithMembersAndTypes : RecordType::SystemClassWithMembersAndTypes));
+            U8(uint8_t(lib ? RecordType::ClassWithMembersAndTypes
+                           : RecordType::SystemClassWithMembersAndTypes));
             I32(id);
             String(layout.name);
             I32(int32_t(layout.memberNames.size()));
@@ -142,7 +156,8 @@ private:
             const MemberType& t = layout.memberTypes[i];
             if (t.binary == BinaryType::Primitive) {
                 if (v.kind != Value::Kind::Primitive || v.type != t.primitive)
-                    throw SerializeError("MS-NRBF: member '" + layout.memberNames[i] + "' needs a primitive value");
+                    throw SerializeError("MS-NRBF: member '" + layout.memberNames[i] +
+                                         "' needs a primitive value");
                 Primitive(t.primitive, v.bits);
             } else {
                 Record(v);
@@ -193,14 +208,18 @@ private:
 
     void Record(const Value& v) {
         switch (v.kind) {
-            case Value::Kind::Null: U8(uint8_t(RecordType::ObjectNull)); return;
+            case Value::Kind::Null:
+                U8(uint8_t(RecordType::ObjectNull));
+                return;
             case Value::Kind::Primitive:
                 U8(uint8_t(RecordType::MemberPrimitiveTyped));
                 U8(uint8_t(v.type));
                 Primitive(v.type, v.bits);
                 return;
-            case Value::Kind::Ref: throw SerializeError("MS-NRBF: unresolved reference");
-            case Value::Kind::Node: break;
+            case Value::Kind::Ref:
+                throw SerializeError("MS-NRBF: unresolved reference");
+            case Value::Kind::Node:
+                break;
         }
         int32_t n = NodeOf(v);
         const auto& node = doc_.nodes[n];
@@ -231,6 +250,8 @@ private:
 
 }  // namespace
 
-std::string Write(const Document& doc) { return Writer(doc).Run(); }
+std::string Write(const Document& doc) {
+    return Writer(doc).Run();
+}
 
 }  // namespace Ostrel::Utility::Nrbf

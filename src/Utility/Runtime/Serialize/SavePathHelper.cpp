@@ -51,7 +51,9 @@ void SavePathHelper::SetDataRoot(std::filesystem::path root) {
     }
 }
 
-SavePathHelper::SavePathHelper() { SetSaveFolderPathWindows(); }
+SavePathHelper::SavePathHelper() {
+    SetSaveFolderPathWindows();
+}
 
 void SavePathHelper::SetSaveFolderPathWindows() {
     SaveFolderPath((DataRoot() / SAVE_FOLDER).string() + "/");
@@ -61,7 +63,8 @@ void SavePathHelper::SaveFolderPath(const std::string& path) {
     saveFolderPath = path;
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) DebugUtil::LogError("SaveHelper : 无法创建存档文件夹 " + path + " : " + ec.message(), DebugUtil::红);
+    if (ec)
+        DebugUtil::LogError("SaveHelper : 无法创建存档文件夹 " + path + " : " + ec.message(), DebugUtil::红);
 }
 
 bool SavePathHelper::SetSaveFilePath(const std::string& file) {
