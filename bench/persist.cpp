@@ -1,0 +1,91 @@
+// Save and load of a full slot (24 player units, 72 computer units) in both formats: encoding and
+// decoding in memory, and the whole file round trip through the helpers (with the atomic write's fsync).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "../tests/persist/PersistFixtures.h"
+#include "Data/Save/SaveCodec.h"
+#include "Utility/Runtime/Serialize/BinaryHelper.h"
+#include "Utility/Runtime/Serialize/JsonHelper.h"
+
+using namespace Marovane::Runtime;
+using namespace Ostrel::Utility;
+
+namespace {
+
+const Save& FullSlot() {
+    static const Save s = persist_test::FullSave(24, 72);
+    return s;
+}
+
+// A fresh data root, removed when the program ends.
+struct TempRoot {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ostrel-bench-" + std::to_string(::getpid()));
+    TempRoot() { SavePathHelper::SetDataRoot(dir); }
+    ~TempRoot() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+void UseTempRoot() {
+    static TempRoot root;
+}
+
+void BM_NrbfEncode(benchmark::State& st) {
+    size_t bytes = 0;
+    for (auto _ : st) {
+        std::string b = EncodeNrbf(FullSlot());
+        bytes = b.size();
+        benchmark::DoNotOptimize(b);
+    }
+    st.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_NrbfEncode)->Unit(benchmark::kMicrosecond);
+
+void BM_NrbfDecode(benchmark::State& st) {
+    std::string b = EncodeNrbf(FullSlot());
+    for (auto _ : st) benchmark::DoNotOptimize(DecodeNrbf<Save>(b));
+}
+BENCHMARK(BM_NrbfDecode)->Unit(benchmark::kMicrosecond);
+
+void BM_JsonEncode(benchmark::State& st) {
+    size_t bytes = 0;
+    for (auto _ : st) {
+        std::string t = JsonHelper::ToText(FullSlot());
+        bytes = t.size();
+        benchmark::DoNotOptimize(t);
+    }
+    st.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_JsonEncode)->Unit(benchmark::kMicrosecond);
+
+void BM_JsonDecode(benchmark::State& st) {
+    std::string t = JsonHelper::ToText(FullSlot());
+    for (auto _ : st) benchmark::DoNotOptimize(JsonHelper::FromText<Save>(t));
+}
+BENCHMARK(BM_JsonDecode)->Unit(benchmark::kMicrosecond);
+
+void BM_BinaryFileSaveLoad(benchmark::State& st) {
+    UseTempRoot();
+    for (auto _ : st) {
+        BinaryHelper::Instance().Save("save_1.ostrel", FullSlot());
+        benchmark::DoNotOptimize(BinaryHelper::Instance().Load<Save>("save_1.ostrel"));
+    }
+}
+BENCHMARK(BM_BinaryFileSaveLoad)->Unit(benchmark::kMicrosecond);
+
+void BM_JsonFileSaveLoad(benchmark::State& st) {
+    UseTempRoot();
+    for (auto _ : st) {
+        JsonHelper::Instance().Save("save_1.json", FullSlot());
+        benchmark::DoNotOptimize(JsonHelper::Instance().Load<Save>("save_1.json"));
+    }
+}
+BENCHMARK(BM_JsonFileSaveLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "Utility/Runtime/Serialize/BinaryHelper.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/AtomicFile.h"
+
+namespace Ostrel::Utility {
+
+BinaryHelper& BinaryHelper::Instance() {
+    static BinaryHelper instance;
+    return instance;
+}
+
+void BinaryHelper::WriteBytes(const std::string& path, const std::string& bytes) {
+    std::string error;
+    if (!engine::WriteFileAtomic(path, bytes, &error)) throw std::runtime_error(error);
+}
+
+std::string BinaryHelper::ReadBytes(const std::string& path) {
+    std::string bytes, error;
+    if (!engine::ReadFileBytes(path, bytes, &error, kMaxFileBytes)) throw SerializeError(error);
+    return bytes;
+}
+
+bool BinaryHelper::FileExists(const std::string& file) {
+    if (file.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(SavePathHelper::Instance().SaveFolderPath() + file, ec);
+}
+
+void BinaryHelper::DeleteFile(const std::string& file) {
+    if (!SavePathHelper::Instance().SetSaveFilePath(file)) return;
+    std::error_code ec;
+    std::filesystem::remove(SavePathHelper::Instance().SaveFilePath(), ec);
+    if (ec)
+        throw std::runtime_error("delete " + SavePathHelper::Instance().SaveFilePath() + ": " + ec.message());
+}
+
+bool BinaryHelper::Exists(const std::string& file) const {
+    return FileExists(file);
+}
+void BinaryHelper::Delete(const std::string& file) {
+    DeleteFile(file);
+}
+
+}  // namespace Ostrel::Utility
