@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <random>
 
 namespace engine {
 
@@ -21,9 +20,9 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
     std::error_code ec;
     auto dir = path.parent_path();
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    std::random_device rd;
+    // A fixed name: a temporary file left by a killed write is simply replaced by the next one.
     auto tmp = path;
-    tmp += ".tmp" + std::to_string(rd() % 1000000);
+    tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "open " + tmp.string());
     const char* p = bytes.data();

@@ -3,6 +3,7 @@
 #include "DataBase/ContentError.h"
 #include "Feature/Feature_Console.h"
 #include "Feature/Feature_Database.h"
+#include "Feature/Feature_Setting.h"
 #include "Feature/GameWorld.h"
 #include "Utility/Runtime/DebugUtil.h"
 
@@ -22,6 +23,7 @@ engine::Task<void> Global::Init(GameWorld* gameWorld) {
         co_return;
     }
     DebugUtil::Log("GameWorld : 数据加载完成", DebugUtil::淡蓝);
+    SETTING = gameWorld->AddFeature<Feature_Setting>();
 }
 
 }  // namespace Marovane::Runtime

@@ -7,6 +7,7 @@ namespace Marovane::Runtime {
 
 class GameWorld;
 class Feature_Database;
+class Feature_Setting;
 
 struct Global {
     static constexpr int MAX = 999999;
@@ -16,6 +17,7 @@ struct Global {
 
     static inline GameWorld* WORLD = nullptr;
     static inline Feature_Database* DATABASE = nullptr;
+    static inline Feature_Setting* SETTING = nullptr;
 
     // Started by the world's enable step, not awaited.
     static engine::Task<void> Init(GameWorld* gameWorld);

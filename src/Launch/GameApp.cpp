@@ -8,6 +8,7 @@
 
 #include "Launch/GameComponents.h"
 #include "Utility/Runtime/DebugUtil.h"
+#include "Utility/Runtime/Serialize/SavePathHelper.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
 
@@ -42,6 +43,7 @@ GamePaths ResolvePaths(const GameOptions& o) {
 
 void PrepareRuntime(engine::Runtime& rt, const GameOptions& options) {
     GamePaths paths = ResolvePaths(options);
+    Ostrel::Utility::SavePathHelper::SetDataRoot(options.dataDir);
     rt.assets().Open(paths.content);
     rt.prefs().Open(fs::path(paths.configRoot) / "preferences.json");
     if (options.seed) rt.random().Seed(*options.seed);

@@ -61,8 +61,9 @@ TEST_F(FileHelpers, XdgDefaultRoot) {
     setenv("XDG_DATA_HOME", (root + "/xdg").c_str(), 1);
     EXPECT_EQ(SavePathHelper::DefaultDataRoot(), fs::path(root + "/xdg/ostrel"));
     setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    if (const char* home = std::getenv("HOME"))
+    if (const char* home = std::getenv("HOME")) {
         EXPECT_EQ(SavePathHelper::DefaultDataRoot(), fs::path(home) / ".local/share/ostrel");
+    }
     EXPECT_EQ(SavePathHelper::DataRoot(), fs::path(root));
     if (old)
         setenv("XDG_DATA_HOME", saved.c_str(), 1);

@@ -28,6 +28,13 @@ std::string EnumName(E value) {
     return std::to_string(static_cast<int>(value));
 }
 
+// Found by argument lookup wherever a game enumeration is printed by name (the message bus's reports).
+template <class E>
+    requires requires { EnumInfo<E>::members; }
+std::string ToString(E value) {
+    return EnumName(value);
+}
+
 template <class E>
 bool EnumIsDefined(int value) {
     for (const auto& m : EnumInfo<E>::members)
