@@ -33,7 +33,7 @@ def write(rel, obj):
 def labels(folder, *ls):
     write(folder + "/_labels.json", list(ls))
 
-SPRITES = []  # every sprite address referenced, for content/art/NAMES.md
+SPRITES = []  # every sprite address referenced, for content/data/SPRITES.md
 def sprite(name):
     if name not in SPRITES:
         SPRITES.append(name)
@@ -718,7 +718,7 @@ def gen_levels():
 
 # ---------------------------------------------------------------- names of art
 def write_names():
-    path = os.path.join(CONTENT, "art", "NAMES.md")
+    path = os.path.join(CONTENT, "data", "SPRITES.md")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     groups = {}
     for s in SPRITES:

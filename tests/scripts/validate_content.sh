@@ -14,5 +14,5 @@ for d in "$tmp"/content/*/ "$tmp"/content/data/*/; do
   [ "$rel" = "art/" ] || [ "$rel" = "data/" ] && continue
   diff -r -q "$tmp/content/$rel" "$src/content/$rel"
 done
-diff -q "$tmp/content/art/NAMES.md" "$src/content/art/NAMES.md"
+diff -q "$tmp/content/data/SPRITES.md" "$src/content/data/SPRITES.md"
 echo "generated content is up to date"
