@@ -1,1 +1,1 @@
-// SDL2 backend: filled in with the window, renderer, input and audio.
+// placeholder, replaced below
