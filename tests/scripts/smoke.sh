@@ -8,4 +8,7 @@ fi
 if ! command -v xvfb-run >/dev/null; then
   echo "smoke: skipped, xvfb-run is not installed (package xvfb)"; exit 0
 fi
+# The display stack (dbus, X, Mesa) keeps allocations of its own that LeakSanitizer would report;
+# the engine's own code is leak-checked by every headless test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1280x720x24" "$build/tests/test_smoke" --gtest_brief=1
