@@ -57,6 +57,7 @@ bool Runtime::RunFrame() {
     time_.BeginFrame(platform_->BeginFrame());
     platform_->mixer().Advance(time_.unscaledDeltaTime());
     if (!platform_->PollEvents(input_)) quit_ = true;
+    if (feedInput) feedInput(input_, time_.frameCount());
     input_.BeginFrame();
     if (onAfterInput) onAfterInput();
 

@@ -56,6 +56,9 @@ public:
 
     // Hooks run inside the frame (tests and the launcher): after the input refresh, and before render.
     std::function<void()> onAfterInput;
+    // Feeds scripted events for the frame about to run (its frame number), after the platform's
+    // own events and before the input refresh.
+    std::function<void(Input&, long)> feedInput;
     std::function<void()> onBeforeRender;
 
 private:

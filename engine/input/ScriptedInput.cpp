@@ -206,14 +206,14 @@ void ScriptedInput::FeedOne(const ScriptedEvent& e, Input& input) const {
     }
 }
 
-bool ScriptedPlatform::PollEvents(Input& input) {
-    const bool keepRunning = inner_->PollEvents(input);
-    ++frame_;
-    // Each fed line is traced, so a run's log shows when the script acted.
-    for (const auto& e : script_.events())
-        if (e.frame == frame_) LogSink::Default().Write(LogLevel::Info, "input script : " + Describe(e));
-    script_.FeedFrame(frame_, input);
-    return keepRunning;
+void AttachScript(Runtime& rt, ScriptedInput script) {
+    auto shared = std::make_shared<ScriptedInput>(std::move(script));
+    rt.feedInput = [shared](Input& input, long frame) {
+        // Each fed line is traced, so a run's log shows when the script acted.
+        for (const auto& e : shared->events())
+            if (e.frame == frame) LogSink::Default().Write(LogLevel::Info, "input script : " + Describe(e));
+        shared->FeedFrame(frame, input);
+    };
 }
 
 InputDriver::InputDriver(Runtime& rt, ScriptedInput script) : rt_(rt), script_(std::move(script)) {}

@@ -67,27 +67,9 @@ private:
     std::vector<ScriptedEvent> events_;
 };
 
-// Wraps a platform so that each frame's scripted events reach the input feed with the frame's
-// platform events (the executable's --input-script).
-class ScriptedPlatform : public Platform {
-public:
-    ScriptedPlatform(std::unique_ptr<Platform> inner, ScriptedInput script)
-        : inner_(std::move(inner)), script_(std::move(script)) {}
-    double BeginFrame() override { return inner_->BeginFrame(); }
-    bool PollEvents(Input& input) override;
-    void Render(Scene& scene) override { inner_->Render(scene); }
-    void Present() override { inner_->Present(); }
-    Vector2Int ScreenSize() const override { return inner_->ScreenSize(); }
-    bool HasWindow() const override { return inner_->HasWindow(); }
-    void SetTargetFrameRate(int fps) override { inner_->SetTargetFrameRate(fps); }
-    void SetScreenSleep(bool allowed) override { inner_->SetScreenSleep(allowed); }
-    long frame() const { return frame_; }
-
-private:
-    std::unique_ptr<Platform> inner_;
-    ScriptedInput script_;
-    long frame_ = 0;
-};
+// Feeds a script's events into a runtime's input at their frames, tracing each line in the log
+// (the executable's --input-script).
+void AttachScript(Runtime& rt, ScriptedInput script);
 
 // In-process driver for tests: events for coming frames, then frames stepped on a runtime.
 class InputDriver {

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "Launch/GameComponents.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "Utility/Runtime/Serialize/SavePathHelper.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
 
 #ifndef OSTREL_CONTENT_DIR
 #define OSTREL_CONTENT_DIR "content"
@@ -71,9 +73,20 @@ int RunGame(const GameOptions& options, std::unique_ptr<engine::Platform> platfo
             logFile->flush();
         });
     }
+    std::optional<engine::ScriptedInput> script;
+    if (!options.inputScript.empty()) {
+        try {
+            script = engine::ScriptedInput::Load(options.inputScript);
+        } catch (const engine::InputScriptError& e) {
+            std::fprintf(stderr, "ostrel: %s\n", e.what());
+            if (logSub) engine::LogSink::Default().Unsubscribe(logSub);
+            return 2;
+        }
+    }
     int code = 0;
     {
         engine::Runtime rt(std::move(platform));
+        if (script) engine::AttachScript(rt, std::move(*script));
         try {
             PrepareRuntime(rt, options);
             LoadStartupScene(rt);

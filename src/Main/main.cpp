@@ -6,8 +6,7 @@
 
 #include "Launch/CommandLine.h"
 #include "Launch/GameApp.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/PlatformFactory.h"
 
 int main(int argc, char** argv) {
     using namespace Marovane::Runtime;
@@ -26,15 +25,18 @@ int main(int argc, char** argv) {
         std::printf("ostrel %s\n", OSTREL_VERSION);
         return 0;
     }
-    std::unique_ptr<engine::Platform> platform = std::make_unique<engine::HeadlessPlatform>();
-    if (!options->inputScript.empty()) {
-        try {
-            auto script = engine::ScriptedInput::Load(options->inputScript);
-            platform = std::make_unique<engine::ScriptedPlatform>(std::move(platform), std::move(script));
-        } catch (const engine::InputScriptError& e) {
-            std::fprintf(stderr, "ostrel: %s\n", e.what());
-            return 2;
-        }
+    engine::PlatformOptions platformOptions;
+    platformOptions.headless = options->headless;
+    if (options->headless) {
+        platformOptions.width = 1920;
+        platformOptions.height = 1080;
+    }
+    platformOptions.screenshotFile = options->screenshotFile;
+    platformOptions.screenshotFrame = options->screenshotFrame;
+    auto platform = engine::MakePlatform(platformOptions, error);
+    if (!platform) {
+        std::fprintf(stderr, "ostrel: %s\n", error.c_str());
+        return 1;
     }
     return RunGame(*options, std::move(platform));
 }

@@ -101,12 +101,13 @@ TEST(InputScript, MissingFileIsAnError) {
     EXPECT_THROW(ScriptedInput::Load("/nonexistent/taps.txt"), InputScriptError);
 }
 
-// Runs a script through the executable's path (the scripted platform) and records the facts.
+// Runs a script through the executable's path (the runtime's script feed) and records the facts.
 std::vector<std::string> Replay(const std::string& text, int frames,
                                 engine::Vector2Int screen = {1920, 1080}) {
     using M = Ostrel::Utility::MobileInputUtil;
     auto platform = std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0, screen);
-    engine::Runtime rt(std::make_unique<engine::ScriptedPlatform>(std::move(platform), ParseText(text)));
+    engine::Runtime rt(std::move(platform));
+    engine::AttachScript(rt, ParseText(text));
     M::Reset();
     Ostrel::Utility::InputUtil::Init();
     std::vector<std::string> log;
