@@ -1,0 +1,57 @@
+#include "engine/ui/Canvas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Canvas::Deserialize(const nlohmann::json& j) {
+    std::string mode = j.value("renderMode", std::string("ScreenSpaceCamera"));
+    renderMode = mode == "WorldSpace" ? CanvasRenderMode::WorldSpace : CanvasRenderMode::ScreenSpaceCamera;
+    if (auto it = j.find("referenceResolution"); it != j.end() && it->is_array() && it->size() >= 2)
+        referenceResolution = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    sortingOrder = j.value("sortingOrder", 0);
+    cameraPath = j.value("camera", std::string());
+}
+
+Canvas::View Canvas::view() const {
+    if (hasOverride_) return viewOverride_;
+    View v;
+    v.worldHeight = referenceResolution.y;
+    if (Runtime::HasCurrent()) {
+        Vector2Int s = Runtime::Current().platform().ScreenSize();
+        v.pixelRect = {0, 0, float(s.x), float(s.y)};
+    }
+    return v;
+}
+
+Vector2 Canvas::ScreenToWorld(Vector2 screen) const {
+    View v = view();
+    float k = v.pixelRect.height > 0 ? v.worldHeight / v.pixelRect.height : 0;
+    float cx = v.pixelRect.x + v.pixelRect.width * 0.5f, cy = v.pixelRect.y + v.pixelRect.height * 0.5f;
+    return {v.center.x + (screen.x - cx) * k, v.center.y + (screen.y - cy) * k};
+}
+
+bool Canvas::placesItself() const {
+    if (renderMode != CanvasRenderMode::ScreenSpaceCamera || !gameObject()) return false;
+    GameObject* p = gameObject()->parent();
+    return !p || !p->GetComponentInParent<Canvas>();
+}
+
+Rect Canvas::rootRect() const {
+    View v = view();
+    float h = referenceResolution.y;
+    float w = v.pixelRect.height > 0 ? h * v.pixelRect.width / v.pixelRect.height : referenceResolution.x;
+    return {-w * 0.5f, -h * 0.5f, w, h};
+}
+
+RectSpace Canvas::rootSpace() const {
+    View v = view();
+    float k = referenceResolution.y > 0 ? v.worldHeight / referenceResolution.y : 0;
+    return {v.center, {k, k}};
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The base of every drawn widget: a coloured rectangle of its rect transform that pointer rays can
+// hit. On its own it draws a filled rectangle (backgrounds, masks); the image and the text add more.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+struct Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+class Graphic : public Component {
+public:
+    Color color = Color::white();
+    bool raycastTarget = true;
+
+    void Deserialize(const nlohmann::json& j) override;
+    std::shared_ptr<Component> Clone() const override { return std::make_shared<Graphic>(*this); }
+
+    RectTransform* rectTransform() const;
+    Canvas* canvas() const;
+    // Called by the event system with a point in the canvas camera's world units that lies in the
+    // rectangle: whether the graphic counts it as a hit (the image tests its pixels' alpha).
+    virtual bool HitTest(Vector2 world) const;
+    // Called by buttons with their state's sprite (nullptr: the graphic's own look again).
+    virtual void SetOverrideSprite(const SpritePtr&) {}
+
+    // "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with components 0..1.
+    static Color ReadColor(const nlohmann::json& j, Color def);
+};
+
+}  // namespace engine
