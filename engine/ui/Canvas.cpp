@@ -4,7 +4,11 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
@@ -17,15 +21,60 @@ void Canvas::Deserialize(const nlohmann::json& j) {
     cameraPath = j.value("camera", std::string());
 }
 
+Camera* Canvas::camera() const {
+    if (!gameObject() || !gameObject()->scene()) return nullptr;
+    Scene& scene = *gameObject()->scene();
+    if (!cameraPath.empty()) {
+        GameObject* g = scene.Find(cameraPath);
+        return g ? g->GetComponent<Camera>() : nullptr;
+    }
+    auto all = Camera::AllCameras(scene);
+    return all.empty() ? nullptr : all.front();
+}
+
 Canvas::View Canvas::view() const {
     if (hasOverride_) return viewOverride_;
     View v;
     v.worldHeight = referenceResolution.y;
-    if (Runtime::HasCurrent()) {
+    if (Camera* cam = camera()) {
+        Vector3 p = cam->gameObject()->position();
+        v.center = {p.x, p.y};
+        v.worldHeight = 2 * cam->orthographicSize;
+        v.pixelRect = cam->pixelRect();
+    } else if (Runtime::HasCurrent()) {
         Vector2Int s = Runtime::Current().platform().ScreenSize();
         v.pixelRect = {0, 0, float(s.x), float(s.y)};
     }
     return v;
+}
+
+namespace {
+void SyncNode(GameObject* g) {
+    if (!g->activeSelf() || g->destroyed()) return;
+    if (auto* rt = RectTransform::Of(g)) {
+        RectSpace s = rt->space();
+        g->setPosition({s.offset.x, s.offset.y, g->position().z});
+        if (auto* t = g->GetComponent<Text>()) {
+            Rect r = rt->rect();
+            t->boxSize = {r.width, r.height};
+            t->pivot = rt->pivot;
+            t->pixelsPerUnit = s.scale.y != 0 ? 1 / s.scale.y : 1;
+        }
+    }
+    for (auto& ch : g->children()) SyncNode(ch.get());
+}
+}  // namespace
+
+void Canvas::SyncTree() {
+    if (!gameObject()) return;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject());
+    SyncNode(gameObject());
+}
+
+void Canvas::LateUpdate() {
+    // A nested canvas is brought up to date by its root canvas.
+    if (gameObject() && gameObject()->parent() && gameObject()->parent()->GetComponentInParent<Canvas>()) return;
+    SyncTree();
 }
 
 Vector2 Canvas::ScreenToWorld(Vector2 screen) const {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 struct RectSpace;
 
 enum class CanvasRenderMode { ScreenSpaceCamera, WorldSpace };
@@ -18,8 +19,10 @@ public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
     Vector2 referenceResolution{1920, 1080};
     int sortingOrder = 0;
-    // The scene path of the object whose camera draws this canvas ("UI System/UI Camera").
+    // The scene path of the object whose camera draws this canvas ("UI System/UI Camera"); without
+    // one, the first camera of the scene.
     std::string cameraPath;
+    Camera* camera() const;
 
     void Deserialize(const nlohmann::json& j) override;
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Canvas>(*this); }
@@ -45,6 +48,10 @@ public:
 
     // A screen-space canvas without a canvas above it places its own object.
     bool placesItself() const;
+    // Brings the tree up to date before drawing: runs the layouts, then moves every object to its
+    // rectangle's pivot and fits texts to their rectangles.
+    void LateUpdate() override;
+    void SyncTree();
     Rect rootRect() const;
     RectSpace rootSpace() const;
 

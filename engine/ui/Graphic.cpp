@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,24 @@ Color Graphic::ReadColor(const nlohmann::json& j, Color def) {
 void Graphic::Deserialize(const nlohmann::json& j) {
     if (auto it = j.find("color"); it != j.end()) color = ReadColor(*it, color);
     raycastTarget = j.value("raycastTarget", raycastTarget);
+    DeserializeRenderer(j);
+}
+
+void Graphic::OnEnable() {
+    if (auto* c = canvas()) sortingOrder = c->sortingOrder;
+}
+
+Color Graphic::EffectiveColor() const {
+    Color c = color;
+    c.a *= CanvasGroup::EffectiveAlpha(gameObject());
+    return c;
+}
+
+void Graphic::Draw(DrawContext& ctx) {
+    auto* rt = rectTransform();
+    Color c = EffectiveColor();
+    if (!rt || c.a <= 0) return;
+    ctx.FillRect(rt->worldRect(), c);
 }
 
 RectTransform* Graphic::rectTransform() const { return RectTransform::Of(gameObject()); }

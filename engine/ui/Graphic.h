@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
-struct Sprite;
-using SpritePtr = std::shared_ptr<const Sprite>;
 
-class Graphic : public Component {
+class Graphic : public Renderer {
 public:
     Color color = Color::white();
     bool raycastTarget = true;
@@ -29,6 +28,13 @@ public:
     virtual bool HitTest(Vector2 world) const;
     // Called by buttons with their state's sprite (nullptr: the graphic's own look again).
     virtual void SetOverrideSprite(const SpritePtr&) {}
+
+    // Draws the rectangle in the colour, faded by the canvas groups above it.
+    void Draw(DrawContext& ctx) override;
+    // Takes the sorting order of its canvas.
+    void OnEnable() override;
+    // The colour with the canvas groups' alpha applied.
+    Color EffectiveColor() const;
 
     // "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with components 0..1.
     static Color ReadColor(const nlohmann::json& j, Color def);

@@ -10,14 +10,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 
 namespace engine {
 
 void RegisterUiComponents(Scene& scene) {
-    scene.RegisterComponent<CanvasGroup>("CanvasGroup");
+    if (!scene.HasComponentType("CanvasGroup")) scene.RegisterComponent<CanvasGroup>("CanvasGroup");
     scene.RegisterComponent<RectTransform>("RectTransform");
     scene.RegisterComponent<Canvas>("Canvas");
     scene.RegisterComponent<Graphic>("Graphic");
+    scene.RegisterComponent<UiImage>("Image");
     scene.RegisterComponent<Button>("Button");
     scene.RegisterComponent<Slider>("Slider");
     scene.RegisterComponent<ScrollRect>("ScrollRect");

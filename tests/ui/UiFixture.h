@@ -13,6 +13,7 @@
 #include "UI/Panel/UIPanelView.h"
 #include "UI/Window/UIWindowController.h"
 #include "UI/Window/UIWindowView.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/CanvasGroup.h"
 #include "support/Harness.h"
 
@@ -60,7 +61,7 @@ protected:
     }
     void TearDown() override {
         gTrace = nullptr;
-        Ostrel::UI::UIBaseView::AnimatorKind() = nullptr;
+        Ostrel::UI::UIBaseView::AnimatorKind() = [](const engine::Component& c) { return dynamic_cast<const engine::Animator*>(&c) != nullptr; };
     }
     engine::Runtime& rt() { return engine.rt(); }
 

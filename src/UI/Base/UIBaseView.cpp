@@ -1,13 +1,16 @@
 #include "UI/Base/UIBaseView.h"
 
 #include "Utility/Runtime/DebugUtil.h"
+#include "engine/anim/Animator.h"
 
 namespace Ostrel::UI {
 
 using Ostrel::Utility::DebugUtil;
 
 std::function<bool(const engine::Component&)>& UIBaseView::AnimatorKind() {
-    static std::function<bool(const engine::Component&)> kind;
+    static std::function<bool(const engine::Component&)> kind = [](const engine::Component& c) {
+        return dynamic_cast<const engine::Animator*>(&c) != nullptr;
+    };
     return kind;
 }
 

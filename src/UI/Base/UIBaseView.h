@@ -18,8 +18,7 @@ public:
     // The animator components; empty until first asked.
     std::vector<engine::Ref<engine::Component>> animators;
 
-    // Which components count as animators. The animation module installs its test; until then no
-    // component does.
+    // Which components count as animators: the engine's animators (tests put stand-ins here).
     static std::function<bool(const engine::Component&)>& AnimatorKind();
 
     // The cached animators, collected again on every call while none was found: every animator on

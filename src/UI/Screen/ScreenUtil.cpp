@@ -7,18 +7,14 @@
 #include "UI/Screen/ScreenUtil_RefreshRate.h"
 #include "UI/Screen/ScreenUtil_Resolution.h"
 #include "Utility/Runtime/DebugUtil.h"
+#include "engine/core/Runtime.h"
 
 namespace Ostrel::UI {
 
 using Ostrel::Utility::DebugUtil;
 
 namespace {
-// Before the platform hands its displays over, one 1920 x 1080 display at 60 Hz.
-engine::StaticDisplayInfo& FallbackDisplay() {
-    static engine::StaticDisplayInfo d({{1920, 1080, 60, 1}}, {1920, 1080, 60, 1});
-    return d;
-}
-engine::DisplayInfo* gDisplay = nullptr;
+using engine::FullScreenMode;
 
 constexpr int kRates[] = {30, 40, 60, 75, 120, 144, 240};
 constexpr int kHeights[] = {360, 480, 720, 768, 900, 1080, 1440, 2160};
@@ -43,16 +39,13 @@ void ScreenUtil::StoreViewSize(const engine::Rect& viewport, engine::Vector2Int 
     ScreenWidth = viewport.width * float(screen.x);
 }
 
-engine::DisplayInfo* ScreenUtil::Display() { return gDisplay ? gDisplay : &FallbackDisplay(); }
+engine::Platform& ScreenUtil::Display() { return engine::Runtime::Current().platform(); }
 
-void ScreenUtil::InitDisplay(engine::DisplayInfo* display) {
-    gDisplay = display;
-    UpdateSupportList();
-}
+void ScreenUtil::InitDisplay() { UpdateSupportList(); }
 
-bool ScreenUtil::IsFullScreen() { return Display()->CurrentScreenMode() == engine::ScreenMode::ExclusiveFullScreen; }
-bool ScreenUtil::IsFullScreenWindow() { return Display()->CurrentScreenMode() == engine::ScreenMode::FullScreenWindow; }
-bool ScreenUtil::IsWindowed() { return Display()->CurrentScreenMode() == engine::ScreenMode::Windowed; }
+bool ScreenUtil::IsFullScreen() { return Display().screenMode() == FullScreenMode::ExclusiveFullScreen; }
+bool ScreenUtil::IsFullScreenWindow() { return Display().screenMode() == FullScreenMode::FullScreenWindow; }
+bool ScreenUtil::IsWindowed() { return Display().screenMode() == FullScreenMode::Windowed; }
 
 std::string ScreenUtil::GetResolutionText(const engine::Resolution& r) {
     return std::to_string(r.width) + " x " + std::to_string(r.height);
@@ -63,19 +56,22 @@ float ScreenUtil::GetAspectRatio(const engine::Resolution& r) {
 }
 
 int ScreenUtil::GetRefreshRate(const engine::Resolution& r) {
-    if (r.refreshRateDenominator == 0) return 0;
-    double v = std::nearbyint(double(r.refreshRateNumerator) / double(r.refreshRateDenominator));
+    if (r.refreshRateDenominator <= 0) return 0;
+    double v = std::nearbyint(r.refreshRate());
     return std::isfinite(v) ? int(v) : 0;
 }
 
-engine::DisplaySize ScreenUtil::GetCurrentDisplay() {
-    auto displays = Display()->Displays();
+engine::DisplayInfo ScreenUtil::GetCurrentDisplay() {
+    auto displays = Display().Displays();
     if (displays.empty()) {
-        engine::Resolution c = Display()->CurrentResolution();
-        return {c.width, c.height, c.width, c.height};
+        engine::Resolution c = Display().currentResolution();
+        engine::DisplayInfo d;
+        d.systemWidth = c.width;
+        d.systemHeight = c.height;
+        return d;
     }
     if (displays.size() == 1) return displays[0];
-    int chosen = Display()->ChosenDisplayIndex();
+    int chosen = Display().currentDisplay();
     if (chosen < 0) {
         DebugUtil::LogError("未在注册表中找到显示器设置, 返回默认显示器, 重启游戏即可修复", DebugUtil::红);
         return displays[0];
@@ -85,23 +81,20 @@ engine::DisplaySize ScreenUtil::GetCurrentDisplay() {
 }
 
 engine::Resolution ScreenUtil::GetCurrentMonitorSystemResolution() {
-    engine::Resolution r = Display()->CurrentResolution();
-    engine::DisplaySize d = GetCurrentDisplay();
+    engine::Resolution r = Display().currentResolution();
+    engine::DisplayInfo d = GetCurrentDisplay();
     r.width = d.systemWidth;
     r.height = d.systemHeight;
     return r;
 }
 
 engine::Resolution ScreenUtil::GetCurrentMonitorRenderResolution() {
-    engine::Resolution r = Display()->CurrentResolution();
-    engine::DisplaySize d = GetCurrentDisplay();
-    r.width = d.renderingWidth;
-    r.height = d.renderingHeight;
-    return r;
+    // The platform renders at the display's own size.
+    return GetCurrentMonitorSystemResolution();
 }
 
 engine::Resolution ScreenUtil::GetCurrentMonitorNativeResolution() {
-    auto modes = Display()->FullScreenModes();
+    auto modes = GetCurrentDisplay().resolutions;
     if (modes.empty()) return {0, 0, 0, 1};
     return modes.back();
 }
@@ -114,24 +107,24 @@ void ScreenUtil::ChangeMonitor() {
     UpdateSupportList();
     if (hadRate) ScreenUtil_RefreshRate::UpdateRefreshRateIndex(rate);
     engine::Resolution r;
-    engine::ScreenMode mode;
-    switch (Display()->CurrentScreenMode()) {
-        case engine::ScreenMode::Windowed:
-        case engine::ScreenMode::MaximizedWindow:
+    FullScreenMode mode;
+    switch (Display().screenMode()) {
+        case FullScreenMode::Windowed:
+        case FullScreenMode::MaximizedWindow:
             r = ScreenUtil_Resolution::GetMaxWindowedResolution();
-            mode = engine::ScreenMode::Windowed;
+            mode = FullScreenMode::Windowed;
             break;
-        case engine::ScreenMode::FullScreenWindow:
+        case FullScreenMode::FullScreenWindow:
             r = GetCurrentMonitorSystemResolution();
-            mode = engine::ScreenMode::FullScreenWindow;
+            mode = FullScreenMode::FullScreenWindow;
             break;
         default:
             r = GetCurrentMonitorNativeResolution();
-            mode = engine::ScreenMode::ExclusiveFullScreen;
+            mode = FullScreenMode::ExclusiveFullScreen;
             break;
     }
     ScreenUtil_Resolution::UpdateResolutionIndex(r.width, r.height);
-    if (r.width > 0 && r.height > 0) Display()->SetResolution(r.width, r.height, mode);
+    if (r.width > 0 && r.height > 0) Display().SetResolution(r.width, r.height, mode);
     OnUpdateSupportList().Invoke();
 }
 
@@ -140,7 +133,7 @@ void ScreenUtil::UpdateSupportList() {
     auto& resolutions = ScreenUtil_Resolution::SupportResolutionList;
     rates.clear();
     resolutions.clear();
-    for (const auto& r : Display()->FullScreenModes()) {
+    for (const auto& r : GetCurrentDisplay().resolutions) {
         float aspect = GetAspectRatio(r);
         if (!(std::fabs(kAspect16x9 - aspect) < 0.000001f * std::max(std::fabs(aspect), kAspect16x9))) continue;
         int rate = GetRefreshRate(r);
@@ -153,17 +146,17 @@ void ScreenUtil::UpdateSupportList() {
     }
     std::sort(rates.begin(), rates.end());
     if (ScreenUtil_RefreshRate::RefreshRateIndex != -1 && ScreenUtil_Resolution::ResolutionIndex != -1) return;
-    engine::Resolution current = Display()->CurrentResolution();
+    engine::Resolution current = Display().currentResolution();
     ScreenUtil_RefreshRate::UpdateRefreshRateIndex(GetRefreshRate(current));
     ScreenUtil_Resolution::UpdateResolutionIndex(current.width, current.height);
     OnUpdateSupportList().Invoke();
 }
 
 void ScreenUtil::Reset() {
-    gDisplay = nullptr;
     ScreenWidth = ScreenHeight = 0;
     CurrentMonitorIndex = -1;
     OnUpdateSupportList().RemoveAllListeners();
+    ResetCameras();
     ScreenUtil_RefreshRate::Reset();
     ScreenUtil_Resolution::Reset();
 }

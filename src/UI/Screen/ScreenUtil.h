@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/ui/DisplayInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -34,10 +34,11 @@ public:
     // Stores ScreenWidth/ScreenHeight from a viewport on a screen.
     static void StoreViewSize(const engine::Rect& viewport, engine::Vector2Int screen);
 
-    // The platform's displays (set at start-up; tests set a fixed one). Never null after InitDisplay.
-    static engine::DisplayInfo* Display();
-    // Called at start-up: takes the display and builds the support lists from its modes.
-    static void InitDisplay(engine::DisplayInfo* display);
+    // The running platform, which answers the display queries.
+    static engine::Platform& Display();
+    // Called at start-up, before any settings page binds the lists: builds them from the modes of
+    // the current display.
+    static void InitDisplay();
 
     static bool IsFullScreen();
     static bool IsFullScreenWindow();
@@ -45,7 +46,7 @@ public:
     static std::string GetResolutionText(const engine::Resolution& r);
     static float GetAspectRatio(const engine::Resolution& r);
     static int GetRefreshRate(const engine::Resolution& r);
-    static engine::DisplaySize GetCurrentDisplay();
+    static engine::DisplayInfo GetCurrentDisplay();
     static engine::Resolution GetCurrentMonitorSystemResolution();
     static engine::Resolution GetCurrentMonitorRenderResolution();
     static engine::Resolution GetCurrentMonitorNativeResolution();
@@ -58,8 +59,9 @@ public:
     // Rebuilds both support lists from the display's full-screen modes.
     static void UpdateSupportList();
 
-    // Forgets the cameras, the display and both lists (tests).
+    // Forgets the cameras and both lists (tests).
     static void Reset();
+    static void ResetCameras();
 };
 
 }  // namespace Ostrel::UI

@@ -6,6 +6,7 @@
 
 #include "UI/Screen/ScreenUtil.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Text.h"
 
 namespace Ostrel::UI {
 
@@ -76,7 +77,7 @@ std::optional<std::string> ScreenUtil_RefreshRate::Measure(float R, float T) {
 }
 
 void ScreenUtil_RefreshRate::Init() {
-    int rate = ScreenUtil::GetRefreshRate(ScreenUtil::Display()->CurrentResolution());
+    int rate = ScreenUtil::GetRefreshRate(ScreenUtil::Display().currentResolution());
     UpdateRefreshRateIndex(rate);
     SetTargetFrameRate(rate);
 }
@@ -88,6 +89,17 @@ void ScreenUtil_RefreshRate::Reset() {
     currentFrameTime = lastRealtime = lastTime = 0;
     realtimeDeltas = FrameSampleWindow{};
     timeDeltas = FrameSampleWindow{};
+}
+
+}  // namespace Ostrel::UI
+
+namespace Ostrel::UI {
+
+void ScreenUtil_RefreshRate::OnUpdateFPS(engine::Text* FPSText) {
+    if (!engine::Runtime::HasCurrent()) return;
+    auto& time = engine::Runtime::Current().time();
+    auto text = Measure(float(time.unscaledTime()), float(time.time()));
+    if (text && FPSText && FPSText->enabled()) FPSText->setText(*text);
 }
 
 }  // namespace Ostrel::UI

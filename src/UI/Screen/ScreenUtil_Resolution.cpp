@@ -9,7 +9,7 @@
 
 namespace Ostrel::UI {
 
-using engine::ScreenMode;
+using engine::FullScreenMode;
 
 engine::UiEvent<int, int>& ScreenUtil_Resolution::OnResolutionChange() {
     static engine::UiEvent<int, int> e;
@@ -26,20 +26,20 @@ const engine::Resolution& Chosen() {
     return ScreenUtil_Resolution::SupportResolutionList[size_t(ScreenUtil_Resolution::ResolutionIndex)];
 }
 int CurrentMode() {
-    int m = int(ScreenUtil::Display()->CurrentScreenMode());
+    int m = int(ScreenUtil::Display().screenMode());
     // The maximised window is handled as the windowed mode.
-    return m == int(ScreenMode::MaximizedWindow) ? int(ScreenMode::Windowed) : m;
+    return m == int(FullScreenMode::MaximizedWindow) ? int(FullScreenMode::Windowed) : m;
 }
 }  // namespace
 
 void ScreenUtil_Resolution::Apply(int mode) {
     if (HasChosen()) {
         const auto& r = Chosen();
-        ScreenUtil::Display()->SetResolution(r.width, r.height, ScreenMode(mode));
+        ScreenUtil::Display().SetResolution(r.width, r.height, FullScreenMode(mode));
     } else {
         // Nothing chosen yet (no 16:9 mode on this display): only the mode changes.
-        auto c = ScreenUtil::Display()->CurrentResolution();
-        ScreenUtil::Display()->SetResolution(c.width, c.height, ScreenMode(mode));
+        auto c = ScreenUtil::Display().currentResolution();
+        ScreenUtil::Display().SetResolution(c.width, c.height, FullScreenMode(mode));
     }
     OnResolutionChange().Invoke(ResolutionIndex, mode);
 }
@@ -105,7 +105,7 @@ void ScreenUtil_Resolution::UpdateResolutionIndex(int width, int height) {
     if (ResolutionIndex == -1 && !SupportResolutionList.empty()) {
         ResolutionIndex = 0;
         const auto& r = SupportResolutionList[0];
-        ScreenUtil::Display()->SetResolution(r.width, r.height, ScreenMode::Windowed);
+        ScreenUtil::Display().SetResolution(r.width, r.height, FullScreenMode::Windowed);
     }
 }
 
@@ -120,7 +120,7 @@ engine::Task<void> ScreenUtil_Resolution::Init() {
     while (engine::Runtime::HasCurrent() && !engine::Runtime::Current().quitRequested()) {
         co_await engine::DelayRealtime(5000);
         if (!HasChosen()) continue;
-        auto c = ScreenUtil::Display()->CurrentResolution();
+        auto c = ScreenUtil::Display().currentResolution();
         if (c.width != Chosen().width || c.height != Chosen().height) SetResolution(ResolutionIndex);
     }
 }

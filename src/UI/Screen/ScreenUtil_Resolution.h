@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/ui/DisplayInfo.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/UiEvent.h"
 
 namespace Ostrel::UI {
