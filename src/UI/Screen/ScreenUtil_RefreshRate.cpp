@@ -56,8 +56,9 @@ float FrameSampleWindow::Feed(float delta) {
 }
 
 std::string ScreenUtil_RefreshRate::FormatFPS(float a, float b) {
-    // A mean of 0 (the game clock standing still at time scale 0) shows 0, not a division by zero.
-    auto fps = [](float mean) { return mean > 0 ? 1.0f / mean : 0.0f; };
+    // A mean of 0 (the game clock standing still at time scale 0) shows 0, not a division by zero;
+    // the running sum keeps a rounding residue of the old durations, so "0" is below a microsecond.
+    auto fps = [](float mean) { return mean > 1e-6f ? 1.0f / mean : 0.0f; };
     char buf[160];
     std::snprintf(buf, sizeof buf, "Render FPS : %.1f (%.3fms)\n  Game FPS : %.1f (%.3fms)", double(fps(a)),
                   double(a * 1000.0f), double(fps(b)), double(b * 1000.0f));
