@@ -22,6 +22,13 @@ void Canvas::Deserialize(const nlohmann::json& j) {
 }
 
 Camera* Canvas::camera() const {
+    // Looked up once and kept while it lives and is enabled: every rectangle below asks for it.
+    if (Camera* c = cameraCache_.get(); c && c->isActiveAndEnabled()) return c;
+    cameraCache_ = FindCamera();
+    return cameraCache_.get();
+}
+
+Camera* Canvas::FindCamera() const {
     if (!gameObject() || !gameObject()->scene()) return nullptr;
     Scene& scene = *gameObject()->scene();
     if (!cameraPath.empty()) {

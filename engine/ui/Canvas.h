@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
-class Camera;
 struct RectSpace;
 
 enum class CanvasRenderMode { ScreenSpaceCamera, WorldSpace };
@@ -56,6 +57,8 @@ public:
     RectSpace rootSpace() const;
 
 private:
+    Camera* FindCamera() const;
+    mutable Ref<Camera> cameraCache_;
     View viewOverride_;
     bool hasOverride_ = false;
 };

@@ -40,8 +40,7 @@ bool RectTransform::ParentFrame(Rect& parentRect, RectSpace& parentSpace) const 
     if (!g || !g->parent()) return false;
     auto* p = Of(g->parent());
     if (!p) return false;
-    parentRect = p->rect();
-    parentSpace = p->space();
+    p->Compute(parentRect, parentSpace);
     return true;
 }
 
@@ -51,37 +50,53 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     return {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
 }
 
-Rect RectTransform::rect() const {
-    if (gameObject())
-        if (auto* c = SelfPlacingCanvas(gameObject())) return c->rootRect();
+// The rectangle and the space together, walking up the parents once.
+void RectTransform::Compute(Rect& r, RectSpace& s) const {
+    GameObject* g = gameObject();
+    if (!g) {
+        r = {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
+        s = {};
+        return;
+    }
+    if (auto* c = SelfPlacingCanvas(g)) {
+        r = c->rootRect();
+        s = c->rootSpace();
+        return;
+    }
     Vector2 size = sizeDelta;
     Rect pr;
     RectSpace ps;
     if (ParentFrame(pr, ps)) {
         size.x += (anchorMax.x - anchorMin.x) * pr.width;
         size.y += (anchorMax.y - anchorMin.y) * pr.height;
+        Vector2 pivotInParent = AnchorReference(pr) + anchoredPosition;
+        s = {ps.ToWorld(pivotInParent), {ps.scale.x * g->localScale.x, ps.scale.y * g->localScale.y}};
+    } else {
+        Vector3 p = g->position();
+        Vector3 sc = g->lossyScale();
+        s = {{p.x, p.y}, {sc.x, sc.y}};
     }
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+    Rect r;
+    RectSpace s;
+    Compute(r, s);
+    return r;
 }
 
 RectSpace RectTransform::space() const {
-    GameObject* g = gameObject();
-    if (!g) return {};
-    if (auto* c = SelfPlacingCanvas(g)) return c->rootSpace();
-    Rect pr;
-    RectSpace ps;
-    if (ParentFrame(pr, ps)) {
-        Vector2 pivotInParent = AnchorReference(pr) + anchoredPosition;
-        return {ps.ToWorld(pivotInParent), {ps.scale.x * g->localScale.x, ps.scale.y * g->localScale.y}};
-    }
-    Vector3 p = g->position();
-    Vector3 s = g->lossyScale();
-    return {{p.x, p.y}, {s.x, s.y}};
+    Rect r;
+    RectSpace s;
+    Compute(r, s);
+    return s;
 }
 
 Rect RectTransform::worldRect() const {
-    Rect r = rect();
-    RectSpace s = space();
+    Rect r;
+    RectSpace s;
+    Compute(r, s);
     Vector2 a = s.ToWorld({r.x, r.y});
     Vector2 b = s.ToWorld({r.x + r.width, r.y + r.height});
     float x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;

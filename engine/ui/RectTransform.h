@@ -61,6 +61,7 @@ private:
     // The parent's own rectangle and space, when the parent places this one.
     bool ParentFrame(Rect& parentRect, RectSpace& parentSpace) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
+    void Compute(Rect& rect, RectSpace& space) const;
 };
 
 }  // namespace engine
