@@ -11,6 +11,7 @@
 #include "engine/scene/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTypewriter.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform)
     scene_.RegisterComponent<Animator>("Animator");
     scene_.RegisterComponent<AudioSource>("AudioSource");
     if (!scene_.HasComponentType("CanvasGroup")) scene_.RegisterComponent<CanvasGroup>("CanvasGroup");
+    RegisterUiComponents(scene_);
 }
 
 Runtime::~Runtime() {

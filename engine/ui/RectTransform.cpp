@@ -1,0 +1,136 @@
+#include "engine/ui/RectTransform.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Vector2 ReadVec2(const nlohmann::json& j, const char* key, Vector2 def) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_array() || it->size() < 2) return def;
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+Canvas* SelfPlacingCanvas(const GameObject* g) {
+    auto* c = g->GetComponent<Canvas>();
+    return c && c->placesItself() ? c : nullptr;
+}
+}  // namespace
+
+void RectTransform::Deserialize(const nlohmann::json& j) {
+    // "stretch" fills the parent: anchors 0..1 and no size of its own.
+    if (j.value("stretch", false)) {
+        anchorMin = {0, 0};
+        anchorMax = {1, 1};
+        sizeDelta = {0, 0};
+    }
+    anchorMin = ReadVec2(j, "anchorMin", anchorMin);
+    anchorMax = ReadVec2(j, "anchorMax", anchorMax);
+    pivot = ReadVec2(j, "pivot", pivot);
+    anchoredPosition = ReadVec2(j, "anchoredPosition", anchoredPosition);
+    sizeDelta = ReadVec2(j, "sizeDelta", sizeDelta);
+}
+
+RectTransform* RectTransform::Of(const GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }
+
+bool RectTransform::ParentFrame(Rect& parentRect, RectSpace& parentSpace) const {
+    GameObject* g = gameObject();
+    if (!g || !g->parent()) return false;
+    auto* p = Of(g->parent());
+    if (!p) return false;
+    p->Compute(parentRect, parentSpace);
+    return true;
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
+    Vector2 aMin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
+    Vector2 aMax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
+    return {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+}
+
+// The rectangle and the space together, walking up the parents once.
+void RectTransform::Compute(Rect& r, RectSpace& s) const {
+    GameObject* g = gameObject();
+    if (!g) {
+        r = {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
+        s = {};
+        return;
+    }
+    if (auto* c = SelfPlacingCanvas(g)) {
+        r = c->rootRect();
+        s = c->rootSpace();
+        return;
+    }
+    Vector2 size = sizeDelta;
+    Rect pr;
+    RectSpace ps;
+    if (ParentFrame(pr, ps)) {
+        size.x += (anchorMax.x - anchorMin.x) * pr.width;
+        size.y += (anchorMax.y - anchorMin.y) * pr.height;
+        Vector2 pivotInParent = AnchorReference(pr) + anchoredPosition;
+        s = {ps.ToWorld(pivotInParent), {ps.scale.x * g->localScale.x, ps.scale.y * g->localScale.y}};
+    } else {
+        Vector3 p = g->position();
+        Vector3 sc = g->lossyScale();
+        s = {{p.x, p.y}, {sc.x, sc.y}};
+    }
+    r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const {
+    Rect r;
+    RectSpace s;
+    Compute(r, s);
+    return r;
+}
+
+RectSpace RectTransform::space() const {
+    Rect r;
+    RectSpace s;
+    Compute(r, s);
+    return s;
+}
+
+Rect RectTransform::worldRect() const {
+    Rect r;
+    RectSpace s;
+    Compute(r, s);
+    Vector2 a = s.ToWorld({r.x, r.y});
+    Vector2 b = s.ToWorld({r.x + r.width, r.y + r.height});
+    float x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    float x1 = a.x < b.x ? b.x : a.x, y1 = a.y < b.y ? b.y : a.y;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
+    Rect pr;
+    RectSpace ps;
+    bool hasParent = ParentFrame(pr, ps);
+    if (axis == 0)
+        sizeDelta.x = size - (hasParent ? (anchorMax.x - anchorMin.x) * pr.width : 0);
+    else
+        sizeDelta.y = size - (hasParent ? (anchorMax.y - anchorMin.y) * pr.height : 0);
+}
+
+Canvas* RectTransform::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+
+void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
+    GameObject* g = gameObject();
+    if (!g) return;
+    RectSpace before = space();
+    g->SetParent(parent, false);
+    if (!worldPositionStays) return;
+    Rect pr;
+    RectSpace ps;
+    if (ParentFrame(pr, ps)) {
+        anchoredPosition = ps.ToLocal(before.offset) - AnchorReference(pr);
+        g->localScale.x = ps.scale.x != 0 ? before.scale.x / ps.scale.x : 0;
+        g->localScale.y = ps.scale.y != 0 ? before.scale.y / ps.scale.y : 0;
+    } else {
+        g->setPosition({before.offset.x, before.offset.y, g->position().z});
+    }
+}
+
+}  // namespace engine
