@@ -188,13 +188,11 @@ std::vector<ContentIssue> ContentValidator::Validate(const IContentSource& sourc
         c.AudioList(level->file, "战斗背景乐_玩家", level->战斗背景乐_玩家);
         c.AudioList(level->file, "战斗背景乐_敌人", level->战斗背景乐_敌人);
         c.AudioList(level->file, "战斗背景乐_头目", level->战斗背景乐_头目);
-        const SO_Map* const* map = nullptr;
         auto* found = SO_Map::DB().Find(id);
         if (!found) {
             c.Issue(level->file, "id", "level " + std::to_string(id) + " has no map");
             continue;
         }
-        (void)map;
         const SO_Map& m = **found;
         std::unordered_set<Vector2Int> taken;
         for (size_t i = 0; i < level->positions.size(); ++i) {

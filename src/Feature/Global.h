@@ -6,7 +6,7 @@
 namespace Marovane::Runtime {
 
 class GameWorld;
-class Feature_Console;
+class Feature_Database;
 
 struct Global {
     static constexpr int MAX = 999999;
@@ -15,6 +15,7 @@ struct Global {
     static constexpr int SAVE_PER_PAGE = 16;
 
     static inline GameWorld* WORLD = nullptr;
+    static inline Feature_Database* DATABASE = nullptr;
 
     // Started by the world's enable step, not awaited.
     static engine::Task<void> Init(GameWorld* gameWorld);
