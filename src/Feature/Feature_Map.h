@@ -17,7 +17,9 @@ public:
         auto it = terrain.find(cell);
         return it == terrain.end() ? nullptr : it->second;
     }
-    void SetTerrainInfo(Vector2Int cell, std::shared_ptr<SO_Tile_Info> info) { terrain[cell] = std::move(info); }
+    void SetTerrainInfo(Vector2Int cell, std::shared_ptr<SO_Tile_Info> info) {
+        terrain[cell] = std::move(info);
+    }
     void ClearTerrain() { terrain.clear(); }
 
 private:

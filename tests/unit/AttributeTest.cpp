@@ -122,7 +122,8 @@ TEST_F(AttributeTest, SkillBonusAndTerrainApplyOnlyInWar) {
 
     data.SetTurnNumberEnterMap();
     p->RefreshRoleAttribute(10, true, true, true, true, true);
-    EXPECT_EQ(g_moments, (std::vector<std::string>{"skill 常驻增益 单位1", "skill 常驻光环 单位1", "bonus 常驻增益 单位1"}));
+    EXPECT_EQ(g_moments, (std::vector<std::string>{"skill 常驻增益 单位1", "skill 常驻光环 单位1",
+                                                   "bonus 常驻增益 单位1"}));
     EXPECT_EQ(p->九维力量, 12);
     EXPECT_EQ(p->九维力量加成, 3);
     EXPECT_EQ(p->九维敏捷, 4);
@@ -157,7 +158,8 @@ TEST_F(AttributeTest, AJobThatIgnoresTerrainStillRecordsTheTile) {
     p->InitRole(false);
     p->UpdateTerrainAttribute();
     EXPECT_EQ(p->CurrentTileInfo, forest);
-    EXPECT_EQ(p->地形行动点修正 | p->地形攻击力修正 | p->地形防御力修正 | p->地形命中率修正 | p->地形闪避率修正, 0);
+    EXPECT_EQ(
+        p->地形行动点修正 | p->地形攻击力修正 | p->地形防御力修正 | p->地形命中率修正 | p->地形闪避率修正, 0);
     job->isIgnoreTerrainAttribute = false;
     p->UpdateTerrainAttribute();
     EXPECT_EQ(p->地形闪避率修正, 20);
@@ -185,9 +187,9 @@ TEST_F(AttributeTest, UsableSkillsListEachSkillOnceJobFirst) {
     job->skillList = {SkillAsset(EM_Skill::必杀), SkillAsset(EM_Skill::连舞)};
     auto own = std::make_shared<SO_Role>(*role);
     own->skillList = {SkillAsset(EM_Skill::连舞), SkillAsset(EM_Skill::格挡)};
-    auto p = std::make_shared<Player>(true, false, 1, 20, "克蕾儿", EM_Gender::女性, own, nullptr, false, "", 0, 1,
-                                      EM_Faction::玩家, SeedInfo{}, Vector2Int{}, 0, false, false, true, false,
-                                      std::vector<EM_Skill>{EM_Skill::二连击, EM_Skill::必杀});
+    auto p = std::make_shared<Player>(true, false, 1, 20, "克蕾儿", EM_Gender::女性, own, nullptr, false, "",
+                                      0, 1, EM_Faction::玩家, SeedInfo{}, Vector2Int{}, 0, false, false, true,
+                                      false, std::vector<EM_Skill>{EM_Skill::二连击, EM_Skill::必杀});
     p->InitRole(false);
     EXPECT_EQ(p->UsableSkills,
               (std::vector<EM_Skill>{EM_Skill::必杀, EM_Skill::连舞, EM_Skill::格挡, EM_Skill::二连击}));
@@ -241,12 +243,14 @@ TEST_F(AttributeTest, IdleAndEndMarksLogARepeat) {
     EXPECT_TRUE(p->IsActive);
     EXPECT_TRUE(log.Texts().empty());
     p->SetIdleState({1, 3});
-    EXPECT_TRUE(log.Contains("角色 单位1 在被设置为 Idle 状态前就已经是 Idle 状态了, 理论上只有剧情演出时才会出现这种情况, "
-                             "如果不是请检查逻辑!"));
+    EXPECT_TRUE(log.Contains(
+        "角色 单位1 在被设置为 Idle 状态前就已经是 Idle 状态了, 理论上只有剧情演出时才会出现这种情况, "
+        "如果不是请检查逻辑!"));
     EXPECT_EQ(p->CellPosOnTurnBegin, (Vector2Int{1, 3}));
     p->SetEndState({4, 4});
     p->SetEndState({5, 5});
-    EXPECT_TRUE(log.Contains("角色在被设置为 End 状态前就已经是 End 状态了, 理论上不该出现这种情况, 请检查逻辑!"));
+    EXPECT_TRUE(
+        log.Contains("角色在被设置为 End 状态前就已经是 End 状态了, 理论上不该出现这种情况, 请检查逻辑!"));
     EXPECT_FALSE(p->IsActive);
     EXPECT_EQ(p->CellPosCurrent, (Vector2Int{5, 5}));
     p->SetWait();

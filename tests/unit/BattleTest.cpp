@@ -16,7 +16,8 @@ protected:
     void SetUp() override {
         UnitTest::SetUp();
         auto config = std::make_shared<SO_Config>(*SO_Config::CONFIG);
-        config->敏捷闪避权重 = 5.0f / 6.0f;  // stored just below 5/6: 6 x it is 5 in floats, 4.99... in doubles
+        config->敏捷闪避权重 =
+            5.0f / 6.0f;  // stored just below 5/6: 6 x it is 5 in floats, 4.99... in doubles
         config->幸运闪避权重 = 0;
         SO_Config::CONFIG = config;
         sword = AddItemAsset({EM_Item::铁剑, blade, 30, 5, 80, 5, 1, 1});
@@ -45,8 +46,9 @@ TEST_F(BattleTest, WithAWeaponInTheCamp) {
     EXPECT_EQ(me->必杀伤害比例, 150);
     EXPECT_EQ(me->物理防御力, 4);
     EXPECT_EQ(me->魔法防御力, 2);
-    for (int v : {me->物理攻击力加成, me->魔法攻击力加成, me->物理防御力加成, me->魔法防御力加成, me->命中率加成,
-                  me->闪避率加成, me->必杀率加成, me->必杀闪避率加成, me->必杀伤害比例加成, me->技能发动率加成})
+    for (int v :
+         {me->物理攻击力加成, me->魔法攻击力加成, me->物理防御力加成, me->魔法防御力加成, me->命中率加成,
+          me->闪避率加成, me->必杀率加成, me->必杀闪避率加成, me->必杀伤害比例加成, me->技能发动率加成})
         EXPECT_EQ(v, 0);
     foe->CalBattleAttribute(me);
     EXPECT_TRUE(foe->IsMagicAttack);
@@ -125,10 +127,8 @@ TEST_F(ExpTest, OneLevelPerCallAndTheCallerPassesTheOverflowOn) {
         int level2, exp2, overflow;
     };
     const Case cases[] = {
-        {"below the cap", 5, 95, 30, true, 6, 0, 25},
-        {"no level", 5, 10, 25, false, 5, 35, 0},
-        {"zero", 5, 10, 0, false, 5, 10, 0},
-        {"reaching the cap", 19, 90, 40, true, 20, 0, 0},
+        {"below the cap", 5, 95, 30, true, 6, 0, 25}, {"no level", 5, 10, 25, false, 5, 35, 0},
+        {"zero", 5, 10, 0, false, 5, 10, 0},          {"reaching the cap", 19, 90, 40, true, 20, 0, 0},
         {"at the cap", 20, 0, 120, true, 20, 0, 0},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,9 @@ TEST_F(BonusSeedTest, LayersPerSourceAndOneRefreshPerChange) {
     auto b = Ready(MakeRobot(3, EM_Faction::敌人, {2, 0}));
     auto sameID = Ready(MakeRobot(2, EM_Faction::敌人, {3, 0}));  // a later unit with a's reused ID
     std::shared_ptr<Bonus> bonus;
-    auto refreshes = [&](const std::function<void()>& f) { return CountMessages(EM_MessageID::RefreshBonusList, f); };
+    auto refreshes = [&](const std::function<void()>& f) {
+        return CountMessages(EM_MessageID::RefreshBonusList, f);
+    };
 
     EXPECT_EQ(refreshes([&] { bonus = std::make_shared<Bonus>(EM_Bonus::诅咒, a, 2); }), 1);
     EXPECT_EQ(refreshes([&] { bonus->AddCount(a, 1); }), 1);
@@ -33,7 +35,9 @@ TEST_F(BonusSeedTest, LayersPerSourceAndOneRefreshPerChange) {
     EXPECT_EQ(bonus->GetTotalCount(), 4);
     EXPECT_EQ(refreshes([&] { bonus->RemoveCount(target, 1); }), 0);
     EXPECT_EQ(refreshes([&] { target->AddBonus(EM_Bonus::诅咒, bonus); }), 1);
-    EXPECT_EQ(refreshes([&] { target->AddBonus(EM_Bonus::诅咒, std::make_shared<Bonus>(EM_Bonus::诅咒, b, 9)); }), 1)
+    EXPECT_EQ(
+        refreshes([&] { target->AddBonus(EM_Bonus::诅咒, std::make_shared<Bonus>(EM_Bonus::诅咒, b, 9)); }),
+        1)
         << "only the new bonus's own construction";
     EXPECT_EQ(target->GetBonusByID(EM_Bonus::诅咒), bonus);
     EXPECT_TRUE(target->ContainsBonus(EM_Bonus::诅咒));
@@ -52,7 +56,8 @@ TEST_F(BonusSeedTest, TheBonusTableKeepsItsOrderAndTheBusReportsAMissingListener
     u->AddBonus(EM_Bonus::坚固, std::make_shared<Bonus>(EM_Bonus::坚固, u, 1));
     u->RemoveBonus(EM_Bonus::统帅);
     u->AddBonus(EM_Bonus::屏障, std::make_shared<Bonus>(EM_Bonus::屏障, u, 1));
-    EXPECT_EQ(u->BonusInfos().Keys(), (std::vector<EM_Bonus>{EM_Bonus::屏障, EM_Bonus::愤怒, EM_Bonus::坚固}));
+    EXPECT_EQ(u->BonusInfos().Keys(),
+              (std::vector<EM_Bonus>{EM_Bonus::屏障, EM_Bonus::愤怒, EM_Bonus::坚固}));
     EXPECT_TRUE(log.Contains("该消息 RefreshBonusList 未注册!"));
 }
 
@@ -94,7 +99,8 @@ TEST_F(BonusSeedTest, RecycleGivesSeedsBackInTheFixedOrder) {
     u->RecycleSeed();
     std::vector<EM_Item> back;
     for (const auto& item : data.WareHouse) back.push_back(item->database->id);
-    EXPECT_EQ(back, (std::vector<EM_Item>{EM_Item::力量种子, EM_Item::力量种子, EM_Item::生命种子, EM_Item::幸运种子}));
+    EXPECT_EQ(back, (std::vector<EM_Item>{EM_Item::力量种子, EM_Item::力量种子, EM_Item::生命种子,
+                                          EM_Item::幸运种子}));
     EXPECT_EQ(data.WareHouse[0]->Durability, 1);
     EXPECT_EQ(u->SeedInfo(), SeedInfo{});
     EXPECT_EQ(u->九维力量, strength) << "the attributes follow at the next refresh";

@@ -85,7 +85,8 @@ TEST_F(FactionTest, AttackRangeAndAttackCheck) {
     EXPECT_FALSE(enemy->Menu_CanAttack()) << "computer units never pass a menu check";
 
     auto weak = Deploy(MakePlayer(5, 1, EM_Gender::男性, nullptr, false, {-1, 1}));
-    auto heavy = AddItemAsset({EM_Item::大剑, blade, 30, 8, 70, 0, 1, 1, RoleAttribute{0, 0, 9, 0, 0, 0, 0, 0, 0}});
+    auto heavy =
+        AddItemAsset({EM_Item::大剑, blade, 30, 8, 70, 0, 1, 1, RoleAttribute{0, 0, 9, 0, 0, 0, 0, 0, 0}});
     Give(weak, heavy);
     EXPECT_FALSE(weak->Menu_CanAttack()) << "its only weapon asks for more strength";
 }

@@ -52,7 +52,8 @@ TEST_F(PackageTest, KeysFillFromThePackageSizeOn) {
 }
 
 TEST_F(PackageTest, UsableTablesFollowKindJobDurabilityAndRequirement) {
-    auto heavy = AddItemAsset({EM_Item::大剑, blade, 30, 0, 0, 0, 1, 1, RoleAttribute{0, 0, 6, 0, 0, 0, 0, 0, 0}});
+    auto heavy =
+        AddItemAsset({EM_Item::大剑, blade, 30, 0, 0, 0, 1, 1, RoleAttribute{0, 0, 6, 0, 0, 0, 0, 0, 0}});
     auto p = Ready(MakePlayer(1));  // 力量 5
     auto s = std::make_shared<Item>(sword);
     auto sp = std::make_shared<Item>(spear);  // the job cannot wield spears, but they are field-usable

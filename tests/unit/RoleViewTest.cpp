@@ -37,8 +37,8 @@ TEST_F(RoleViewTest, TheRecordDrivesItsMapView) {
     map.SetTerrainInfo({3, 4}, plain);
     data.SetTurnNumberEnterMap();
     auto p = std::make_shared<Player>(true, true, 1, 20, "临时", EM_Gender::男性, role, view, false, "", 0, 1,
-                                      EM_Faction::玩家, SeedInfo{}, Vector2Int{3, 4}, 0, false, false, true, false,
-                                      std::vector<EM_Skill>{});
+                                      EM_Faction::玩家, SeedInfo{}, Vector2Int{3, 4}, 0, false, false, true,
+                                      false, std::vector<EM_Skill>{});
     made.push_back(p);
     p->InitRole(true);
     p->UpdateHpMax(false);

@@ -39,7 +39,8 @@ namespace unit_tests {
 
 using namespace Marovane::Runtime;
 
-inline std::shared_ptr<SO_Item_Type> Kind(EM_ItemType id, bool battle, bool heal, bool field, bool repairable = false) {
+inline std::shared_ptr<SO_Item_Type> Kind(EM_ItemType id, bool battle, bool heal, bool field,
+                                          bool repairable = false) {
     auto t = std::make_shared<SO_Item_Type>();
     t->id = id;
     t->可进行战斗 = battle;
@@ -64,16 +65,31 @@ struct ItemSpec {
 // Enters an item asset in the item table (as the loader does) and gives it its kind.
 inline std::shared_ptr<SO_Item> AddItemAsset(const ItemSpec& s) {
     nlohmann::json r = nlohmann::json::object();
-    for (const char* f : {"生命值上限", "行动点", "力量", "魔力", "技巧", "敏捷", "物理抗性", "魔法抗性", "幸运"}) r[f] = 0;
+    for (const char* f :
+         {"生命值上限", "行动点", "力量", "魔力", "技巧", "敏捷", "物理抗性", "魔法抗性", "幸运"})
+        r[f] = 0;
     const auto v = s.require.Values();
-    const char* names[9] = {"生命值上限", "行动点", "力量", "魔力", "技巧", "敏捷", "物理抗性", "魔法抗性", "幸运"};
+    const char* names[9] = {"生命值上限", "行动点",   "力量",     "魔力", "技巧",
+                            "敏捷",       "物理抗性", "魔法抗性", "幸运"};
     for (int i = 0; i < 9; ++i) r[names[i]] = v[i];
-    nlohmann::json j = {{"id", EnumName(s.id)},       {"名称", EnumName(s.id)},  {"icon", ""},
-                        {"购买价格", 0},              {"类型", EnumName(s.kind->id)}, {"耐久值", s.durability},
-                        {"攻击力", s.power},          {"命中率", s.hit},         {"行动力消耗", 0},
-                        {"重量", 0},                  {"必杀率", s.crit},        {"最小范围", s.minRange},
-                        {"最大范围", s.maxRange},     {"要求属性", r},           {"特殊效果", nlohmann::json::array()},
-                        {"道具描述", ""},             {"使用描述", ""},          {"非武器描述", ""}};
+    nlohmann::json j = {{"id", EnumName(s.id)},
+                        {"名称", EnumName(s.id)},
+                        {"icon", ""},
+                        {"购买价格", 0},
+                        {"类型", EnumName(s.kind->id)},
+                        {"耐久值", s.durability},
+                        {"攻击力", s.power},
+                        {"命中率", s.hit},
+                        {"行动力消耗", 0},
+                        {"重量", 0},
+                        {"必杀率", s.crit},
+                        {"最小范围", s.minRange},
+                        {"最大范围", s.maxRange},
+                        {"要求属性", r},
+                        {"特殊效果", nlohmann::json::array()},
+                        {"道具描述", ""},
+                        {"使用描述", ""},
+                        {"非武器描述", ""}};
     SO_Item::LoadAsset(LoadedAsset{EnumName(s.id), "test/" + EnumName(s.id) + ".json",
                                    std::make_shared<const nlohmann::json>(j)});
     const auto& item = SO_Item::DB().At(s.id);
@@ -178,17 +194,18 @@ protected:
     std::shared_ptr<Player> MakePlayer(int id, int level = 1, EM_Gender gender = EM_Gender::男性,
                                        std::shared_ptr<SO_Role> asset = nullptr, bool tempRole = false,
                                        Vector2Int cell = {0, 0}, SeedInfo seeds = {}) {
-        auto p = std::make_shared<Player>(true, tempRole, id, 20, "单位" + std::to_string(id), gender,
-                                          asset ? asset : role, nullptr, false, "", 0, level, EM_Faction::玩家, seeds,
-                                          cell, 0, false, false, true, false, std::vector<EM_Skill>{});
+        auto p =
+            std::make_shared<Player>(true, tempRole, id, 20, "单位" + std::to_string(id), gender,
+                                     asset ? asset : role, nullptr, false, "", 0, level, EM_Faction::玩家,
+                                     seeds, cell, 0, false, false, true, false, std::vector<EM_Skill>{});
         made.push_back(p);
         return p;
     }
     std::shared_ptr<Robot> MakeRobot(int id, EM_Faction faction, Vector2Int cell, int level = 1) {
         auto r = std::make_shared<Robot>(false, EM_Role::无, EM_RobotActionType::无, EM_RobotActionType::无,
-                                         Vector2Int{}, false, 0, false, id, 20, "敌兵", EM_Gender::男性, role, nullptr,
-                                         true, "兵", 0, level, faction, SeedInfo{}, cell, 0, false, false, true, false,
-                                         std::vector<EM_Skill>{});
+                                         Vector2Int{}, false, 0, false, id, 20, "敌兵", EM_Gender::男性, role,
+                                         nullptr, true, "兵", 0, level, faction, SeedInfo{}, cell, 0, false,
+                                         false, true, false, std::vector<EM_Skill>{});
         made.push_back(r);
         return r;
     }
