@@ -2,6 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/scene/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextTypewriter.h"
+
 namespace engine {
 
 namespace {
@@ -9,9 +19,22 @@ thread_local Runtime* tRuntime = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {
+Runtime::Runtime(std::unique_ptr<Platform> platform)
+    : platform_(std::move(platform)),
+      graphics_(assets_, platform_->images(), platform_->fonts()),
+      audio_(assets_, platform_->mixer()),
+      animations_(assets_, graphics_) {
     previous_ = tRuntime;
     tRuntime = this;
+    platform_->Bind(*this);
+    scene_.RegisterComponent<Camera>("Camera");
+    scene_.RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    scene_.RegisterComponent<Tilemap>("Tilemap");
+    scene_.RegisterComponent<Text>("Text");
+    scene_.RegisterComponent<TextTypewriter>("TextTypewriter");
+    scene_.RegisterComponent<Animator>("Animator");
+    scene_.RegisterComponent<AudioSource>("AudioSource");
+    if (!scene_.HasComponentType("CanvasGroup")) scene_.RegisterComponent<CanvasGroup>("CanvasGroup");
 }
 
 Runtime::~Runtime() {
@@ -32,6 +55,7 @@ bool Runtime::HasCurrent() { return tRuntime != nullptr; }
 
 bool Runtime::RunFrame() {
     time_.BeginFrame(platform_->BeginFrame());
+    platform_->mixer().Advance(time_.unscaledDeltaTime());
     if (!platform_->PollEvents(input_)) quit_ = true;
     input_.BeginFrame();
     if (onAfterInput) onAfterInput();
@@ -48,6 +72,7 @@ bool Runtime::RunFrame() {
     scene_.Update();
     scheduler_.Pump();
     tweens_.Step(time_.deltaTime(), time_.unscaledDeltaTime());
+    animations_.StepAnimators(time_.deltaTime(), time_.unscaledDeltaTime());
     scene_.LateUpdate();
     if (onBeforeRender) onBeforeRender();
     platform_->Render(scene_);

@@ -4,18 +4,23 @@
 // SDL or headless platform; each test makes its own headless one.
 //
 // One frame: platform events and the input refresh, fixed steps (50 Hz), Update, the scheduler's
-// pump, tweens, LateUpdate, render, end-of-frame waits, destruction of objects, present.
+// pump, tweens, animators, LateUpdate, render, end-of-frame waits, destruction of objects, present.
+// The runtime registers the engine's component types (Camera, SpriteRenderer, Tilemap, Text,
+// TextTypewriter, Animator, AudioSource, CanvasGroup) for templates.
 #include <functional>
 #include <memory>
 
+#include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Tween.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/async/Scheduler.h"
+#include "engine/audio/AudioLibrary.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -40,6 +45,9 @@ public:
     Input& input() { return input_; }
     Prefs& prefs() { return prefs_; }
     TweenManager& tweens() { return tweens_; }
+    Graphics& graphics() { return graphics_; }
+    AudioLibrary& audio() { return audio_; }
+    AnimationLibrary& animations() { return animations_; }
 
     // Runs one frame. Returns false once quit was requested.
     bool RunFrame();
@@ -59,6 +67,9 @@ private:
     Input input_;
     Prefs prefs_;
     TweenManager tweens_;
+    Graphics graphics_;
+    AudioLibrary audio_;
+    AnimationLibrary animations_;
     Scene scene_;
     bool quit_ = false;
     Runtime* previous_ = nullptr;

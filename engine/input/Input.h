@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// Modifier keys held, as a bit set (FeedModifiers, modifiers()).
+enum KeyModifier : int { kModNone = 0, kModShift = 1, kModCtrl = 2, kModAlt = 4, kModGui = 8 };
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -36,6 +39,8 @@ public:
     void FeedMouseButton(int button, bool down);
     void FeedWheel(float dy);
     void FeedKey(const std::string& name, bool down);
+    // The modifier keys held now (KeyModifier bits); the platform feeds them with every key event.
+    void FeedModifiers(int mods) { modifiers_ = mods; }
     void SetSimulateMouseWithTouches(bool on) { simulateMouse_ = on; }
     bool simulateMouseWithTouches() const { return simulateMouse_; }
     void SetScreenSize(Vector2Int size) { screenSize_ = size; }
@@ -53,6 +58,8 @@ public:
     bool GetKey(const std::string& name) const;
     bool GetKeyDown(const std::string& name) const;
     bool GetKeyUp(const std::string& name) const;
+    int modifiers() const { return modifiers_; }
+    bool GetModifier(int mod) const { return (modifiers_ & mod) != 0; }
 
 private:
     struct Finger {
@@ -79,6 +86,7 @@ private:
     float wheelPending_ = 0, wheel_ = 0;
     std::map<std::string, bool> keys_, keyDownEvent_, keyUpEvent_, keyDownFrame_, keyUpFrame_;
     bool simulateMouse_ = true;
+    int modifiers_ = 0;
     Vector2Int screenSize_{1920, 1080};
 };
 

@@ -1,30 +1,44 @@
 #pragma once
-// The headless backend: no window, a virtual clock with a fixed frame time, nothing drawn.
+// The headless backend: no window, a virtual clock with a fixed frame time, the same image codec
+// and font as the window backend (so text layout matches), a silent mixer whose sounds still last
+// their clip's length, and drawing onto an off-screen surface only in frames that take a capture.
+#include <memory>
+#include <string>
+
 #include "engine/platform/Platform.h"
 
 namespace engine {
 
 class HeadlessPlatform : public Platform {
 public:
-    explicit HeadlessPlatform(double frameTime = 1.0 / 60.0, Vector2Int screen = {1920, 1080})
-        : frameTime_(frameTime), screen_(screen) {}
+    explicit HeadlessPlatform(double frameTime = 1.0 / 60.0, Vector2Int screen = {1920, 1080},
+                              const std::string& fontPath = {});
+    ~HeadlessPlatform() override;
     double BeginFrame() override { return frameTime_; }
     bool PollEvents(Input& input) override;
-    void Render(Scene&) override {}
+    void Render(Scene& scene) override;
     void Present() override {}
     Vector2Int ScreenSize() const override { return screen_; }
     bool HasWindow() const override { return false; }
-    void SetTargetFrameRate(int fps) override { targetFrameRate = fps; }
+    void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
     void SetScreenSleep(bool allowed) override { screenSleep = allowed; }
+    void SetResolution(int width, int height, FullScreenMode mode, int refreshRate = 0) override;
+
+    ImageCodec& images() override { return *codec_; }
+    FontEngine& fonts() override { return *fonts_; }
+    AudioMixer& mixer() override { return *mixer_; }
 
     void SetFrameTime(double t) { frameTime_ = t; }
     void SetScreenSize(Vector2Int s) { screen_ = s; }
-    int targetFrameRate = -1;
     bool screenSleep = true;
+    int framesDrawn = 0;  // frames actually drawn (for captures)
 
 private:
     double frameTime_;
     Vector2Int screen_;
+    std::unique_ptr<ImageCodec> codec_;
+    std::unique_ptr<FontEngine> fonts_;
+    std::unique_ptr<AudioMixer> mixer_;
 };
 
 }  // namespace engine

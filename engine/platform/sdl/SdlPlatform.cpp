@@ -1,1 +1,299 @@
-// SDL2 backend: filled in with the window, renderer, input and audio.
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/LogSink.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/platform/sdl/media/SdlMedia.h"
+#include "engine/platform/sdl/media/SdlRenderDevice.h"
+#include "engine/render/FontEngine.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace engine {
+
+namespace {
+void Log(LogLevel level, const std::string& text) { LogSink::Default().Write(level, text); }
+}  // namespace
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+    mixer_.reset();
+    device_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // real touches come as touch events only
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and produce no mouse events
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("cannot open a display: ") + SDL_GetError();
+        return false;
+    }
+    sdlInit_ = true;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Renderer* r = nullptr;
+    if (!options.softwareRenderer)
+        r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!r) {
+        if (!options.softwareRenderer)
+            Log(LogLevel::Warning, std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        software_ = true;
+    }
+    if (!r) {
+        error = std::string("cannot make a renderer: ") + SDL_GetError();
+        return false;
+    }
+    device_ = std::make_unique<SdlRenderDevice>(r);
+    codec_ = MakeSdlImageCodec();
+    fonts_ = MakeTtfFontEngine(options.fontPath);
+    mixer_ = MakeSdlMixer();
+    if (!mixer_) mixer_ = std::make_unique<NullMixer>();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    frameStart_ = lastCounter_;
+    SDL_DisableScreenSaver();
+    return true;
+}
+
+double SdlPlatform::BeginFrame() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    frameStart_ = now;
+    // A stall (a dragged window, a breakpoint) does not become one huge step.
+    return std::clamp(dt, 0.0, 0.25);
+}
+
+Vector2Int SdlPlatform::ScreenSize() const {
+    if (!device_) return {0, 0};
+    return device_->OutputSize();
+}
+
+Vector2 SdlPlatform::ToScreen(float wx, float wy) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    Vector2Int d = ScreenSize();
+    float sx = ww > 0 ? float(d.x) / float(ww) : 1, sy = wh > 0 ? float(d.y) / float(wh) : 1;
+    return {wx * sx, float(d.y) - wy * sy};
+}
+
+int SdlPlatform::FingerSlot(SDL_FingerID id) {
+    auto it = fingers_.find(id);
+    if (it != fingers_.end()) return it->second;
+    // Finger 0 is the simulated mouse; real fingers take the smallest free number from 1.
+    int slot = 1;
+    for (bool used = true; used; ++slot) {
+        used = false;
+        for (auto& [k, v] : fingers_)
+            if (v == slot) used = true;
+        if (!used) break;
+    }
+    fingers_[id] = slot;
+    return slot;
+}
+
+bool SdlPlatform::PollEvents(Input& input) {
+    bool keepRunning = true;
+    input.SetScreenSize(ScreenSize());
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                keepRunning = false;
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input.FeedMouseMove(ToScreen(float(e.motion.x), float(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
+                        : e.button.button == SDL_BUTTON_MIDDLE                                       ? 2
+                                                                                                     : -1;
+                input.FeedMouseMove(ToScreen(float(e.button.x), float(e.button.y)));
+                if (b >= 0) input.FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                input.FeedWheel(e.wheel.preciseY);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                Vector2 p = ToScreen(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+                int slot = FingerSlot(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN)
+                    input.FeedTouchDown(slot, p);
+                else if (e.type == SDL_FINGERMOTION)
+                    input.FeedTouchMove(slot, p);
+                else {
+                    input.FeedTouchUp(slot);
+                    fingers_.erase(e.tfinger.fingerId);
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                int mods = 0;
+                SDL_Keymod m = SDL_Keymod(e.key.keysym.mod);
+                if (m & KMOD_SHIFT) mods |= kModShift;
+                if (m & KMOD_CTRL) mods |= kModCtrl;
+                if (m & KMOD_ALT) mods |= kModAlt;
+                if (m & KMOD_GUI) mods |= kModGui;
+                input.FeedModifiers(mods);
+                if (e.key.repeat) break;
+                std::string name = KeyName(e.key.keysym.sym);
+                if (!name.empty()) input.FeedKey(name, e.type == SDL_KEYDOWN);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return keepRunning;
+}
+
+void SdlPlatform::Render(Scene& scene) {
+    if (!device_ || !runtime_) return;
+    SceneRenderer::Render(scene, *device_, runtime_->graphics(), runtime_->time().time());
+    if (CaptureDue()) {
+        Image img;
+        if (device_->ReadPixels(img)) DeliverCaptures(img);
+    }
+}
+
+void SdlPlatform::Present() {
+    if (!device_) return;
+    SDL_RenderPresent(device_->renderer());
+    // Without vsync the target frame rate paces the loop.
+    if (targetFrameRate_ > 0 && (!vsync_ || software_)) {
+        double budget = 1.0 / targetFrameRate_;
+        double used = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
+        if (used < budget) SDL_Delay(Uint32((budget - used) * 1000));
+    }
+}
+
+void SdlPlatform::SetScreenSleep(bool allowed) {
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+std::vector<DisplayInfo> SdlPlatform::Displays() const {
+    std::vector<DisplayInfo> out;
+    int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+        DisplayInfo d;
+        const char* name = SDL_GetDisplayName(i);
+        d.name = name ? name : "";
+        SDL_DisplayMode dm;
+        if (SDL_GetDesktopDisplayMode(i, &dm) == 0) {
+            d.systemWidth = dm.w;
+            d.systemHeight = dm.h;
+        }
+        int modes = SDL_GetNumDisplayModes(i);
+        for (int k = 0; k < modes; ++k)
+            if (SDL_GetDisplayMode(i, k, &dm) == 0) d.resolutions.push_back({dm.w, dm.h, dm.refresh_rate, 1});
+        std::sort(d.resolutions.begin(), d.resolutions.end(), [](const Resolution& a, const Resolution& b) {
+            if (a.width != b.width) return a.width < b.width;
+            if (a.height != b.height) return a.height < b.height;
+            return a.refreshRate() < b.refreshRate();
+        });
+        d.resolutions.erase(std::unique(d.resolutions.begin(), d.resolutions.end()), d.resolutions.end());
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+int SdlPlatform::currentDisplay() const {
+    int i = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    return i < 0 ? 0 : i;
+}
+
+Resolution SdlPlatform::currentResolution() const {
+    Vector2Int s = ScreenSize();
+    SDL_DisplayMode dm;
+    int rate = 60;
+    if (window_ && SDL_GetWindowDisplayMode(window_, &dm) == 0 && dm.refresh_rate > 0) rate = dm.refresh_rate;
+    return {s.x, s.y, rate, 1};
+}
+
+void SdlPlatform::SetResolution(int width, int height, FullScreenMode mode, int refreshRate) {
+    if (!window_) return;
+    mode_ = mode;
+    switch (mode) {
+        case FullScreenMode::ExclusiveFullScreen: {
+            SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, refreshRate, nullptr}, got;
+            if (SDL_GetClosestDisplayMode(currentDisplay(), &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+            break;
+        }
+        case FullScreenMode::FullScreenWindow:
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        case FullScreenMode::MaximizedWindow:
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_MaximizeWindow(window_);
+            break;
+        case FullScreenMode::Windowed:
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_RestoreWindow(window_);
+            if (width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+            break;
+    }
+}
+
+void SdlPlatform::SetVSync(bool on) {
+    vsync_ = on;
+    if (device_) SDL_RenderSetVSync(device_->renderer(), on ? 1 : 0);
+}
+
+std::string SdlPlatform::KeyName(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return std::string(1, char('A' + (k - SDLK_a)));
+    if (k >= SDLK_0 && k <= SDLK_9) return "Alpha" + std::string(1, char('0' + (k - SDLK_0)));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return "Keypad" + std::string(1, char('1' + (k - SDLK_KP_1)));
+    switch (k) {
+        case SDLK_KP_0: return "Keypad0";
+        case SDLK_SPACE: return "Space";
+        case SDLK_RETURN: return "Return";
+        case SDLK_KP_ENTER: return "KeypadEnter";
+        case SDLK_ESCAPE: return "Escape";
+        case SDLK_TAB: return "Tab";
+        case SDLK_BACKSPACE: return "Backspace";
+        case SDLK_DELETE: return "Delete";
+        case SDLK_UP: return "UpArrow";
+        case SDLK_DOWN: return "DownArrow";
+        case SDLK_LEFT: return "LeftArrow";
+        case SDLK_RIGHT: return "RightArrow";
+        case SDLK_LCTRL: return "LeftControl";
+        case SDLK_RCTRL: return "RightControl";
+        case SDLK_LSHIFT: return "LeftShift";
+        case SDLK_RSHIFT: return "RightShift";
+        case SDLK_LALT: return "LeftAlt";
+        case SDLK_RALT: return "RightAlt";
+        case SDLK_HOME: return "Home";
+        case SDLK_END: return "End";
+        case SDLK_PAGEUP: return "PageUp";
+        case SDLK_PAGEDOWN: return "PageDown";
+        case SDLK_MINUS: return "Minus";
+        case SDLK_EQUALS: return "Equals";
+        case SDLK_BACKQUOTE: return "BackQuote";
+        default: return {};
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Makes the platform the executable runs on: the SDL window, or the headless backend with
+// --headless. The executable parses its options into PlatformOptions and calls MakePlatform.
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+struct PlatformOptions {
+    bool headless = false;
+    int width = 1280;       // the window's first size (headless: the virtual screen)
+    int height = 720;
+    std::string title = "ostrel";
+    std::string fontPath;   // overrides the fontconfig lookup of the CJK font
+    bool softwareRenderer = false;
+    double headlessFrameTime = 1.0 / 60.0;
+    std::string screenshotFile;  // from --screenshot FILE@FRAME
+    long screenshotFrame = 0;
+};
+
+// Reads the value of --screenshot ("FILE@FRAME", FRAME a frame count from 1; "FILE" alone: frame
+// 1). False with a message when it is malformed.
+bool ParseScreenshotOption(const std::string& value, PlatformOptions& options, std::string& error);
+
+// The platform, with the screenshot (if any) scheduled. Null with the reason in error when no
+// window can be opened (no display).
+std::unique_ptr<Platform> MakePlatform(const PlatformOptions& options, std::string& error);
+
+}  // namespace engine

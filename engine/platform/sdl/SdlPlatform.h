@@ -1,0 +1,65 @@
+#pragma once
+// The window backend: an SDL2 window (resizable, windowed at 1280 x 720 at first; full-screen
+// modes and resolutions of the display list), an accelerated SDL_Renderer falling back to the
+// software one, vsync or a target frame rate, the event pump feeding the input (mouse as the
+// simulated touch, real touches, wheel, keys with modifiers; y flipped to grow upward) and
+// SDL2_mixer sound (the silent mixer when no audio device opens).
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformFactory.h"
+
+namespace engine {
+
+class SdlRenderDevice;
+
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+    bool Open(const PlatformOptions& options, std::string& error);
+
+    double BeginFrame() override;
+    bool PollEvents(Input& input) override;
+    void Render(Scene& scene) override;
+    void Present() override;
+    Vector2Int ScreenSize() const override;
+    bool HasWindow() const override { return window_ != nullptr; }
+    void SetTargetFrameRate(int fps) override { targetFrameRate_ = fps; }
+    void SetScreenSleep(bool allowed) override;
+
+    ImageCodec& images() override { return *codec_; }
+    FontEngine& fonts() override { return *fonts_; }
+    AudioMixer& mixer() override { return *mixer_; }
+
+    std::vector<DisplayInfo> Displays() const override;
+    int currentDisplay() const override;
+    Resolution currentResolution() const override;
+    void SetResolution(int width, int height, FullScreenMode mode, int refreshRate = 0) override;
+    void SetVSync(bool on) override;
+
+    bool softwareRendering() const { return software_; }
+    // Maps an SDL key code to the input's key name ("A", "Alpha1", "Space", "LeftControl"...).
+    static std::string KeyName(SDL_Keycode key);
+
+private:
+    int FingerSlot(SDL_FingerID id);
+    Vector2 ToScreen(float windowX, float windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<SdlRenderDevice> device_;
+    std::unique_ptr<ImageCodec> codec_;
+    std::unique_ptr<FontEngine> fonts_;
+    std::unique_ptr<AudioMixer> mixer_;
+    bool software_ = false;
+    bool sdlInit_ = false;
+    Uint64 lastCounter_ = 0;
+    Uint64 frameStart_ = 0;
+    std::map<SDL_FingerID, int> fingers_;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+DrawContext::DrawContext(RenderDevice& device, Graphics& graphics, const Camera& camera, double time)
+    : device_(device), graphics_(graphics), camera_(camera), time_(time) {
+    Vector2Int out = device.OutputSize();
+    Rect p = camera.pixelRect();
+    Vector3 c = camera.gameObject() ? camera.gameObject()->position() : Vector3{};
+    camX_ = c.x;
+    camY_ = c.y;
+    float h = 2 * camera.orthographicSize;
+    scale_ = h > 0 ? p.height / h : 1;
+    // Centre of the viewport in target pixels (target y runs down from the top).
+    originX_ = p.x + p.width * 0.5f;
+    originY_ = float(out.y) - (p.y + p.height * 0.5f);
+    float halfW = scale_ > 0 ? p.width * 0.5f / scale_ : 0;
+    float halfH = camera.orthographicSize;
+    viewWorld_ = {camX_ - halfW, camY_ - halfH, 2 * halfW, 2 * halfH};
+}
+
+bool DrawContext::Visible(const Rect& r) const {
+    return r.x < viewWorld_.x + viewWorld_.width && r.x + r.width > viewWorld_.x &&
+           r.y < viewWorld_.y + viewWorld_.height && r.y + r.height > viewWorld_.y;
+}
+
+void DrawContext::DrawSprite(const Sprite& sprite, Vector2 worldPivot, Vector2 scale, Color tint, bool flipX,
+                             bool flipY, const TexturePtr& textureOverride) {
+    const TexturePtr& tex = textureOverride ? textureOverride : sprite.texture;
+    if (!tex) return;
+    Vector2 size = sprite.size();
+    float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
+    if (w <= 0 || h <= 0) return;
+    // A negative scale mirrors the sprite around its pivot.
+    bool fx = flipX != (scale.x < 0), fy = flipY != (scale.y < 0);
+    float px = fx ? 1 - sprite.pivot.x : sprite.pivot.x;
+    float py = fy ? 1 - sprite.pivot.y : sprite.pivot.y;
+    Rect world{worldPivot.x - px * w, worldPivot.y - py * h, w, h};
+    if (!Visible(world)) return;
+    Vector2 tl = ToTarget({world.x, world.y + world.height});
+    device_.DrawTexture(tex, sprite.rect, {tl.x, tl.y, w * scale_, h * scale_}, tint, fx, fy);
+}
+
+void DrawContext::DrawTexture(const TexturePtr& texture, const Rect& src, const Rect& r, Color tint) {
+    if (!texture || !Visible(r)) return;
+    Vector2 tl = ToTarget({r.x, r.y + r.height});
+    device_.DrawTexture(texture, src, {tl.x, tl.y, r.width * scale_, r.height * scale_}, tint, false, false);
+}
+
+void DrawContext::FillRect(const Rect& r, Color c) {
+    if (!Visible(r)) return;
+    Vector2 tl = ToTarget({r.x, r.y + r.height});
+    device_.FillRect({tl.x, tl.y, r.width * scale_, r.height * scale_}, c);
+}
+
+void Renderer::DeserializeRenderer(const nlohmann::json& j) {
+    if (auto it = j.find("sortingLayer"); it != j.end()) {
+        if (it->is_number_integer())
+            sortingLayer = it->get<int>();
+        else if (it->is_string() && Runtime::HasCurrent())
+            sortingLayer = Runtime::Current().graphics().SortingLayerValue(it->get<std::string>());
+    }
+    sortingOrder = j.value("sortingOrder", sortingOrder);
+    layer = j.value("layer", layer);
+}
+
+namespace {
+struct Item {
+    Renderer* renderer;
+    size_t seq;
+};
+
+void CollectRenderers(const GameObject* g, std::vector<Item>& out) {
+    if (!g->activeSelf() || g->destroyed()) return;
+    for (auto& c : g->components())
+        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) out.push_back({r, out.size()});
+    for (auto& ch : g->children()) CollectRenderers(ch.get(), out);
+}
+}  // namespace
+
+void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphics, double time) {
+    device.BeginFrame();
+    std::vector<Item> all;
+    for (auto& r : scene.roots()) CollectRenderers(r.get(), all);
+    std::stable_sort(all.begin(), all.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->sortingLayer != b.renderer->sortingLayer)
+            return a.renderer->sortingLayer < b.renderer->sortingLayer;
+        return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    });
+    Vector2Int out = device.OutputSize();
+    // Letterbox bars: whatever no camera covers is black.
+    device.SetClip(nullptr);
+    device.Clear(Color::black());
+    for (Camera* cam : Camera::AllCameras(scene)) {
+        Vector2Int previous = cam->screenSizeOverride();
+        cam->SetScreenSizeOverride(out);
+        Rect p = cam->pixelRect();
+        RectInt clip{int(std::lround(p.x)), int(std::lround(float(out.y) - (p.y + p.height))),
+                     int(std::lround(p.width)), int(std::lround(p.height))};
+        device.SetClip(&clip);
+        if (cam->clearColor) device.Clear(cam->backgroundColor);
+        DrawContext ctx(device, graphics, *cam, time);
+        for (auto& it : all) {
+            int bit = it.renderer->layer;
+            if (bit >= 0 && bit < 32 && !(cam->cullingMask & (1 << bit))) continue;
+            it.renderer->Draw(ctx);
+        }
+        cam->SetScreenSizeOverride(previous);
+    }
+    device.SetClip(nullptr);
+}
+
+}  // namespace engine
