@@ -73,6 +73,14 @@ public:
         if (!codec_->EncodePng(img, bytes, err)) Fail(rel + ": " + err);
         Write(rel, bytes);
     }
+    // An image that is one sprite, with its description (so its pixels per unit are the art's).
+    void Sprite(const std::string& rel, const Image& img, float pixelsPerUnit = kTile) {
+        Png(rel, img);
+        std::string name = fs::path(rel).stem().string();
+        Json(fs::path(rel).replace_extension(".sheet.json").string(),
+             {{"pixelsPerUnit", pixelsPerUnit},
+              {"sprites", {{{"name", name}, {"rect", {0, 0, img.width, img.height}}}}}});
+    }
     void Json(const std::string& rel, const nlohmann::json& j) { Write(rel, j.dump(2) + "\n"); }
     void Text(const std::string& rel, const std::string& s) { Write(rel, s); }
     int count = 0;
@@ -343,7 +351,7 @@ int main(int argc, char** argv) {
     Writer w(argv[1]);
     uint32_t seed = 1000;
     for (const char* t : {"plain", "forest", "mountain", "road", "wall", "castle", "village", "bridge", "sand"})
-        w.Png(std::string("art/terrain/tile_") + t + ".png", Terrain(t, ++seed));
+        w.Sprite(std::string("art/terrain/tile_") + t + ".png", Terrain(t, ++seed));
     // Water: a sheet of four frames and an animated tile over them.
     {
         Image sheet(kTile * 4, kTile);
@@ -362,26 +370,26 @@ int main(int argc, char** argv) {
         w.Json("art/terrain/tile_water.json", tile);
     }
     // Overlays, named by the addresses the level map loads.
-    w.Png("art/overlay/moveRange_Player.png", RangeTile(C(60, 120, 255)));
-    w.Png("art/overlay/moveRange_Friend.png", RangeTile(C(60, 200, 90)));
-    w.Png("art/overlay/moveRange_Enemy.png", RangeTile(C(240, 60, 60)));
-    w.Png("art/overlay/moveRange_Neutral.png", RangeTile(C(200, 80, 220)));
-    w.Png("art/overlay/ActionRange_Attack.png", RangeTile(C(255, 90, 40)));
-    w.Png("art/overlay/ActionRange_Heal.png", RangeTile(C(80, 240, 140)));
-    w.Png("art/overlay/ActionRange_Swap.png", RangeTile(C(250, 220, 60)));
-    w.Png("art/overlay/ActionRange_Awake.png", RangeTile(C(90, 230, 240)));
-    w.Png("art/overlay/HighLightRange.png", RangeTile(C(255, 255, 255)));
-    w.Png("art/overlay/movePath_C.png", PathTile(false, false, false, false, true));
-    w.Png("art/overlay/movePath_DL.png", PathTile(false, true, true, false, false));
-    w.Png("art/overlay/movePath_DR.png", PathTile(false, true, false, true, false));
-    w.Png("art/overlay/movePath_LR.png", PathTile(false, false, true, true, false));
-    w.Png("art/overlay/movePath_UD.png", PathTile(true, true, false, false, false));
-    w.Png("art/overlay/movePath_UL.png", PathTile(true, false, true, false, false));
-    w.Png("art/overlay/movePath_UR.png", PathTile(true, false, false, true, false));
-    w.Png("art/overlay/moveArrow_Up.png", ArrowTile(0));
-    w.Png("art/overlay/moveArrow_Down.png", ArrowTile(1));
-    w.Png("art/overlay/moveArrow_Left.png", ArrowTile(2));
-    w.Png("art/overlay/moveArrow_Right.png", ArrowTile(3));
+    w.Sprite("art/overlay/moveRange_Player.png", RangeTile(C(60, 120, 255)));
+    w.Sprite("art/overlay/moveRange_Friend.png", RangeTile(C(60, 200, 90)));
+    w.Sprite("art/overlay/moveRange_Enemy.png", RangeTile(C(240, 60, 60)));
+    w.Sprite("art/overlay/moveRange_Neutral.png", RangeTile(C(200, 80, 220)));
+    w.Sprite("art/overlay/ActionRange_Attack.png", RangeTile(C(255, 90, 40)));
+    w.Sprite("art/overlay/ActionRange_Heal.png", RangeTile(C(80, 240, 140)));
+    w.Sprite("art/overlay/ActionRange_Swap.png", RangeTile(C(250, 220, 60)));
+    w.Sprite("art/overlay/ActionRange_Awake.png", RangeTile(C(90, 230, 240)));
+    w.Sprite("art/overlay/HighLightRange.png", RangeTile(C(255, 255, 255)));
+    w.Sprite("art/overlay/movePath_C.png", PathTile(false, false, false, false, true));
+    w.Sprite("art/overlay/movePath_DL.png", PathTile(false, true, true, false, false));
+    w.Sprite("art/overlay/movePath_DR.png", PathTile(false, true, false, true, false));
+    w.Sprite("art/overlay/movePath_LR.png", PathTile(false, false, true, true, false));
+    w.Sprite("art/overlay/movePath_UD.png", PathTile(true, true, false, false, false));
+    w.Sprite("art/overlay/movePath_UL.png", PathTile(true, false, true, false, false));
+    w.Sprite("art/overlay/movePath_UR.png", PathTile(true, false, false, true, false));
+    w.Sprite("art/overlay/moveArrow_Up.png", ArrowTile(0));
+    w.Sprite("art/overlay/moveArrow_Down.png", ArrowTile(1));
+    w.Sprite("art/overlay/moveArrow_Left.png", ArrowTile(2));
+    w.Sprite("art/overlay/moveArrow_Right.png", ArrowTile(3));
     {
         Image sheet(kTile * 3, kTile);
         nlohmann::json desc = {{"pixelsPerUnit", kTile}, {"sprites", nlohmann::json::array()}};
@@ -442,7 +450,7 @@ int main(int argc, char** argv) {
                   {"unit_swordsman_walk_horizontal", sheetName + "_walk_horizontal"},
                   {"unit_swordsman_end", sheetName + "_end"}}}});
     }
-    w.Png("art/ui/ui_panel.png", Panel());
+    w.Sprite("art/ui/ui_panel.png", Panel(), 100);
     std::printf("make-art: %d files written under %s\n", w.count, argv[1]);
     return 0;
 }

@@ -17,12 +17,14 @@ std::string FindCjkFontFile() {
     static std::once_flag once;
     static std::string found;
     std::call_once(once, [] {
-        if (!FcInit()) return;
+        // A private configuration, destroyed after the lookup, so fontconfig keeps nothing alive.
+        FcConfig* cfg = FcInitLoadConfigAndFonts();
+        if (!cfg) return;
         FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>("WenQuanYi Micro Hei:lang=zh-cn"));
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+        FcConfigSubstitute(cfg, pat, FcMatchPattern);
         FcDefaultSubstitute(pat);
         FcResult res;
-        FcPattern* match = FcFontMatch(nullptr, pat, &res);
+        FcPattern* match = FcFontMatch(cfg, pat, &res);
         if (match) {
             FcChar8* file = nullptr;
             FcCharSet* cs = nullptr;
@@ -33,6 +35,7 @@ std::string FindCjkFontFile() {
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pat);
+        FcConfigDestroy(cfg);
     });
     return found;
 }

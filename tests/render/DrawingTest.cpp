@@ -1,0 +1,169 @@
+// Pins what the headless backend draws when a capture is asked for: sprites land where the camera
+// puts them (y up), sorting layer and order decide what is on top, the per-renderer texture override
+// replaces the sprite's pixels, tile maps draw their tiles; textures are readable and writable and
+// sprite sheets load from the art folder with their rectangles and pivots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/LogSink.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "support/Harness.h"
+
+using namespace engine;
+using testing_support::HeadlessEngine;
+
+namespace {
+
+SpritePtr SolidSprite(Color32 c, int size = 10, float ppu = 10) {
+    Image img(size, size, c);
+    auto s = std::make_shared<Sprite>();
+    s->texture = std::make_shared<Texture>("solid", img);
+    s->rect = {0, 0, float(size), float(size)};
+    s->pixelsPerUnit = ppu;
+    return s;
+}
+
+Image Capture(HeadlessEngine& eng) {
+    Image shot;
+    eng.platform().CaptureScreen([&](const Image& img) { shot = img; });
+    eng.Step();
+    return shot;
+}
+
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng.platform().SetScreenSize({200, 100});
+        auto* cam = eng.rt().scene().CreateObject("Cam")->AddComponent<Camera>();
+        cam->orthographicSize = 5;  // 10 world units high: 10 pixels per unit, 20 units wide
+        cam->backgroundColor = {0, 0, 0, 1};
+    }
+    HeadlessEngine eng;
+};
+
+TEST_F(DrawingTest, SpritesAreDrawnWhereTheCameraSeesThemWithYUp) {
+    auto* g = eng.rt().scene().CreateObject("Red");
+    g->localPosition = {5, 2.5f, 0};  // a 1x1 unit sprite centred at (5, 2.5)
+    g->AddComponent<SpriteRenderer>()->sprite = SolidSprite({255, 0, 0, 255});
+    Image shot = Capture(eng);
+    ASSERT_EQ(shot.width, 200);
+    ASSERT_EQ(shot.height, 100);
+    // World (5, 2.5) is screen pixel (150, 75) with y up, i.e. row 25 from the top.
+    EXPECT_EQ(shot.at(150, 25), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot.at(150, 75), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(shot.at(100, 50), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, SortingLayerThenOrderDecideWhatIsOnTop) {
+    auto add = [&](Color32 c, int layer, int order) {
+        auto* sr = eng.rt().scene().CreateObject("S")->AddComponent<SpriteRenderer>();
+        sr->sprite = SolidSprite(c);
+        sr->sortingLayer = layer;
+        sr->sortingOrder = order;
+    };
+    add({255, 0, 0, 255}, 1, 0);    // higher layer wins over any order
+    add({0, 255, 0, 255}, 0, 100);
+    add({0, 0, 255, 255}, 1, -5);
+    EXPECT_EQ(Capture(eng).at(100, 50), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, TextureOverrideReplacesTheSpritesPixels) {
+    auto* sr = eng.rt().scene().CreateObject("S")->AddComponent<SpriteRenderer>();
+    sr->sprite = SolidSprite({255, 0, 0, 255});
+    auto swapped = std::make_shared<Texture>("swapped", Image(10, 10, {0, 0, 255, 255}));
+    sr->textureOverride = swapped;
+    EXPECT_EQ(Capture(eng).at(100, 50), (Color32{0, 0, 255, 255}));
+    // Writing pixels and applying them shows on the next frame.
+    auto px = swapped->GetPixels32();
+    for (auto& p : px) p = {0, 255, 0, 255};
+    swapped->SetPixels32(px);
+    swapped->Apply();
+    EXPECT_EQ(Capture(eng).at(100, 50), (Color32{0, 255, 0, 255}));
+}
+
+TEST_F(DrawingTest, TilemapDrawsItsTilesInTheirCells) {
+    auto* g = eng.rt().scene().CreateObject("Map");
+    g->localPosition = {-10, -5, 0};  // cell (0, 0) at the lower-left corner of the view
+    auto* map = g->AddComponent<Tilemap>();
+    auto tile = std::make_shared<Tile>();
+    tile->sprite = SolidSprite({255, 255, 0, 255});
+    map->SetTile({0, 0}, tile);
+    map->SetTile({19, 9}, tile);
+    Image shot = Capture(eng);
+    EXPECT_EQ(shot.at(5, 95), (Color32{255, 255, 0, 255}));   // lower left
+    EXPECT_EQ(shot.at(195, 5), (Color32{255, 255, 0, 255}));  // upper right
+    EXPECT_EQ(shot.at(15, 95), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, NothingIsDrawnWithoutACapture) {
+    eng.rt().scene().CreateObject("S")->AddComponent<SpriteRenderer>()->sprite = SolidSprite({255, 0, 0, 255});
+    eng.Step(3);
+    EXPECT_EQ(eng.platform().framesDrawn, 0);
+    Capture(eng);
+    EXPECT_EQ(eng.platform().framesDrawn, 1);
+}
+
+TEST(Texture, PixelsAreReadableAndWritable) {
+    Texture t("t", 4, 2);
+    EXPECT_EQ(t.GetPixels32().size(), 8u);
+    EXPECT_EQ(t.GetPixel(3, 1), (Color32{}));
+    t.SetPixel(3, 1, {1, 2, 3, 4});
+    EXPECT_EQ(t.GetPixel(3, 1), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(t.GetPixel(4, 1), (Color32{}));  // outside
+    EXPECT_FALSE(t.SetPixels32(std::vector<Color32>(7)));
+    uint32_t v = t.version();
+    t.Apply();
+    EXPECT_EQ(t.version(), v + 1);
+}
+
+TEST(Graphics, LoadsSheetsTilesAndReportsMissingArt) {
+    HeadlessEngine eng;
+    eng.rt().assets().Open(testing_support::ContentDir());
+    auto& gfx = eng.rt().graphics();
+    auto walk = gfx.LoadSprite("unit_archer:walk_left_2");
+    ASSERT_TRUE(walk);
+    EXPECT_EQ(walk->rect, (Rect{64, 96, 32, 32}));
+    EXPECT_EQ(walk->pixelsPerUnit, 32);
+    EXPECT_EQ(walk->size(), (Vector2{1, 1}));
+    EXPECT_EQ(gfx.LoadSprite("unit_archer:walk_left_2"), walk);  // loaded once
+    auto water = gfx.LoadTile("tile_water");
+    ASSERT_TRUE(water);
+    auto* anim = dynamic_cast<AnimatedTile*>(water.get());
+    ASSERT_TRUE(anim);
+    EXPECT_EQ(anim->sprites.size(), 4u);
+    EXPECT_EQ(gfx.LoadTile("tile_water"), water);  // the same tile object: identity holds
+    auto plain = gfx.LoadTile("tile_plain");
+    ASSERT_TRUE(plain && plain->sprite);
+    EXPECT_EQ(plain->sprite->texture->width(), 32);
+    EXPECT_TRUE(plain->sprite->texture->opaque());
+    LogCapture log;
+    EXPECT_EQ(gfx.LoadSprite("no_such_art"), nullptr);
+    EXPECT_EQ(gfx.LoadSprite("unit_archer:no_such_frame"), nullptr);
+    EXPECT_TRUE(log.Contains("no_such_art"));
+    EXPECT_TRUE(log.Contains("no_such_frame"));
+}
+
+TEST(ImageCodec, RoundTripsPngAndRefusesDamagedBytes) {
+    HeadlessEngine eng;
+    auto& codec = eng.platform().images();
+    Image img(3, 2);
+    img.at(0, 0) = {255, 0, 0, 255};
+    img.at(2, 1) = {0, 0, 255, 128};
+    std::string png, err;
+    ASSERT_TRUE(codec.EncodePng(img, png, err)) << err;
+    Image back;
+    ASSERT_TRUE(codec.Decode(png, back, err)) << err;
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.pixels, img.pixels);
+    for (std::string bad : {std::string(), std::string("not a png"), png.substr(0, 20)}) {
+        Image out;
+        EXPECT_FALSE(codec.Decode(bad, out, err)) << bad.size();
+    }
+}
+
+}  // namespace
