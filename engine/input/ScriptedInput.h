@@ -73,6 +73,10 @@ class ScriptedPlatform : public Platform {
 public:
     ScriptedPlatform(std::unique_ptr<Platform> inner, ScriptedInput script)
         : inner_(std::move(inner)), script_(std::move(script)) {}
+    void Bind(Runtime& runtime) override {
+        Platform::Bind(runtime);
+        inner_->Bind(runtime);
+    }
     double BeginFrame() override { return inner_->BeginFrame(); }
     bool PollEvents(Input& input) override;
     void Render(Scene& scene) override { inner_->Render(scene); }
@@ -81,6 +85,9 @@ public:
     bool HasWindow() const override { return inner_->HasWindow(); }
     void SetTargetFrameRate(int fps) override { inner_->SetTargetFrameRate(fps); }
     void SetScreenSleep(bool allowed) override { inner_->SetScreenSleep(allowed); }
+    ImageCodec& images() override { return inner_->images(); }
+    FontEngine& fonts() override { return inner_->fonts(); }
+    AudioMixer& mixer() override { return inner_->mixer(); }
     long frame() const { return frame_; }
 
 private:

@@ -56,7 +56,7 @@ TEST(Launch, TasksRunOneStepPerFrameInQueueOrder) {
     }
     EXPECT_EQ(lines, expected);
     EXPECT_NE(e.rt().scene().Find("Game"), nullptr);
-    EXPECT_EQ(e.platform().targetFrameRate, 60);
+    EXPECT_EQ(e.platform().targetFrameRate(), 60);
     EXPECT_FALSE(e.platform().screenSleep);
     // The loading page fades in over a second.
     e.Step(60);
