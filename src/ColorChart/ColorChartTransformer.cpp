@@ -15,11 +15,14 @@ using Ostrel::Utility::DebugUtil;
 
 ColorChartTransformer::ColorChartTransformer() : mainID(MaterialPropertyBlock::PropertyToID("_MainTex")) {}
 
-void ColorChartTransformer::Init(EM_Job jobID, EM_Faction faction, const std::shared_ptr<SwapSpriteRenderer>& renderer) {
+void ColorChartTransformer::Init(EM_Job jobID, EM_Faction faction,
+                                 const std::shared_ptr<SwapSpriteRenderer>& renderer) {
     chartInfo = ColorChartInfo{SO_Job::DB().At(jobID), jobID, faction, renderer};
 }
 
-void ColorChartTransformer::LateUpdate(const Role& role) { LateUpdate(role.IsActive); }
+void ColorChartTransformer::LateUpdate(const Role& role) {
+    LateUpdate(role.IsActive);
+}
 
 void ColorChartTransformer::LateUpdate(bool isActive) {
     if (!chartInfo) return;
@@ -35,11 +38,20 @@ void ColorChartTransformer::LateUpdate(bool isActive) {
         sourceColorChart = isActive ? job.颜色映射表玩家 : job.颜色映射表玩家待机;
 
     switch (chartInfo->sourceFaction) {
-        case EM_Faction::玩家: targetColorChart = isActive ? job.颜色映射表玩家 : job.颜色映射表玩家待机; break;
-        case EM_Faction::友方: targetColorChart = isActive ? job.颜色映射表友方 : job.颜色映射表友方待机; break;
-        case EM_Faction::敌人: targetColorChart = isActive ? job.颜色映射表敌人 : job.颜色映射表敌人待机; break;
-        case EM_Faction::中立: targetColorChart = isActive ? job.颜色映射表中立 : job.颜色映射表中立待机; break;
-        default: throw std::out_of_range("sourceFaction");
+        case EM_Faction::玩家:
+            targetColorChart = isActive ? job.颜色映射表玩家 : job.颜色映射表玩家待机;
+            break;
+        case EM_Faction::友方:
+            targetColorChart = isActive ? job.颜色映射表友方 : job.颜色映射表友方待机;
+            break;
+        case EM_Faction::敌人:
+            targetColorChart = isActive ? job.颜色映射表敌人 : job.颜色映射表敌人待机;
+            break;
+        case EM_Faction::中立:
+            targetColorChart = isActive ? job.颜色映射表中立 : job.颜色映射表中立待机;
+            break;
+        default:
+            throw std::out_of_range("sourceFaction");
     }
     // A job whose palettes did not resolve has nothing to swap with.
     if (!sourceColorChart || !targetColorChart) return;
@@ -62,7 +74,8 @@ void ColorChartTransformer::LateUpdate(bool isActive) {
     renderer->SetPropertyBlock(*swapColorMaterialBlock);
 }
 
-std::shared_ptr<const SwapTexture> ColorChartTransformer::GetSwapTexture(EM_Job job, const SwapTexture& source,
+std::shared_ptr<const SwapTexture> ColorChartTransformer::GetSwapTexture(EM_Job job,
+                                                                         const SwapTexture& source,
                                                                          const SO_ColorChart& sourceChart,
                                                                          const SO_ColorChart& targetChart) {
     for (;;) {
@@ -80,7 +93,8 @@ std::shared_ptr<const SwapTexture> ColorChartTransformer::GetSwapTexture(EM_Job 
         made->filterMode = source.filterMode;
         made->pixels.assign(source.pixels.size(), Color32{0, 0, 0, 0});
         for (size_t i = 0; i < source.pixels.size(); ++i) {
-            if (source.pixels[i].a != 0) made->pixels[i] = GetSwapColor(targetChart, source.pixels[i], sourceChart);
+            if (source.pixels[i].a != 0)
+                made->pixels[i] = GetSwapColor(targetChart, source.pixels[i], sourceChart);
         }
         if (ColorChartCache::Add(job, targetChart.name, source.name, made)) return made;
     }

@@ -9,6 +9,7 @@ int MaterialPropertyBlock::PropertyToID(const std::string& name) {
 }
 
 std::shared_ptr<const SwapTexture> SwapSpriteRenderer::DrawnTexture() const {
+    if (!sprite) return nullptr;
     if (block) {
         if (auto t = block->GetTexture(MaterialPropertyBlock::PropertyToID("_MainTex"))) return t;
     }

@@ -35,7 +35,8 @@ public:
     MaterialPropertyBlock GetPropertyBlock() const { return block.value_or(MaterialPropertyBlock{}); }
     void SetPropertyBlock(const MaterialPropertyBlock& b) { block = b; }
     bool HasPropertyBlock() const { return block.has_value(); }
-    // What the renderer draws: the block's main texture when it sets one, else the sprite's texture.
+    // What the renderer draws: nothing without a sprite; else the block's main texture when it sets
+    // one, else the sprite's texture.
     std::shared_ptr<const SwapTexture> DrawnTexture() const;
 
 private:

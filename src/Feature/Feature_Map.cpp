@@ -88,6 +88,8 @@ std::shared_ptr<SO_Tile_Info> Feature_Map::TerrainOf(const SO_Map& map, Vector2I
 }
 
 std::shared_ptr<SO_Tile_Info> Feature_Map::GetTerrainInfo(Vector2Int cell) const {
+    if (!terrainOverride_.empty())
+        if (auto it = terrainOverride_.find(cell); it != terrainOverride_.end()) return it->second;
     if (!IsInMapRange(cell)) return nullptr;
     return TerrainOf(*currentMap, cell);
 }

@@ -47,6 +47,10 @@ public:
     // The terrain record of a cell inside the drawn map; null outside it or without a record.
     std::shared_ptr<SO_Tile_Info> GetTerrainInfo(Vector2Int cell) const;
     std::shared_ptr<SO_Tile_Info> GetTerrainInfo(int x, int y) const { return GetTerrainInfo(Vector2Int{x, y}); }
+    // A terrain record for one cell that GetTerrainInfo answers before any drawn map: the unit record's
+    // tests place terrain this way without drawing a level. ClearTerrain drops them all.
+    void SetTerrainInfo(Vector2Int cell, std::shared_ptr<SO_Tile_Info> info) { terrainOverride_[cell] = std::move(info); }
+    void ClearTerrain() { terrainOverride_.clear(); }
     // The terrain of a map's cell, without the bounds report (the searches test bounds themselves).
     static std::shared_ptr<SO_Tile_Info> TerrainOf(const SO_Map& map, Vector2Int cell);
     // The world position of a cell's lower-left corner; (0, 0) outside the map.
@@ -95,6 +99,7 @@ public:
 private:
     engine::TilePtr RangeTileOf(EM_Faction faction);
     std::unordered_map<const SO_Tile*, engine::TilePtr> tiles_;
+    std::unordered_map<Vector2Int, std::shared_ptr<SO_Tile_Info>> terrainOverride_;
 };
 
 }  // namespace Marovane::Runtime

@@ -4,6 +4,8 @@
 
 namespace Logic {
 
-int Affix::Power() const { return Marovane::Runtime::SO_Affix::DB().At(ID())->power; }
+int Affix::Power() const {
+    return Marovane::Runtime::SO_Affix::DB().At(ID())->power;
+}
 
 }  // namespace Logic

@@ -10,7 +10,9 @@ void SendRefreshBonusList() {
 }
 }  // namespace
 
-Bonus::Bonus(EM_Bonus bonusID, std::shared_ptr<Role> fromRole, int count) : id(bonusID) { AddCount(fromRole, count); }
+Bonus::Bonus(EM_Bonus bonusID, std::shared_ptr<Role> fromRole, int count) : id(bonusID) {
+    AddCount(fromRole, count);
+}
 
 void Bonus::AddCount(const std::shared_ptr<Role>& fromRole, int count) {
     if (int* layers = countInfo.Find(fromRole))

@@ -26,13 +26,18 @@ using Ostrel::Utility::DebugUtil;
 using Ostrel::Utility::MathUtil;
 
 namespace {
-bool InWar() { return Global::DATA && Global::DATA->IsInWar(); }
-bool InPrepare() { return !InWar(); }
+bool InWar() {
+    return Global::DATA && Global::DATA->IsInWar();
+}
+bool InPrepare() {
+    return !InWar();
+}
 }  // namespace
 
-Role::Role(int id, int age, std::string name, EM_Gender gender, std::shared_ptr<SO_Role> soRole, UI_Role_View* roleView,
-           bool isSoldier, std::string soldierSign, int exp, int level, EM_Faction faction, struct SeedInfo seedInfo,
-           Vector2Int cellPos, int hadBeStealCount, bool hadChanged, bool isDead, bool isActive, bool isAwakened,
+Role::Role(int id, int age, std::string name, EM_Gender gender, std::shared_ptr<SO_Role> soRole,
+           UI_Role_View* roleView, bool isSoldier, std::string soldierSign, int exp, int level,
+           EM_Faction faction, struct SeedInfo seedInfo, Vector2Int cellPos, int hadBeStealCount,
+           bool hadChanged, bool isDead, bool isActive, bool isAwakened,
            const std::vector<EM_Skill>& learnedSkills)
     : Database(std::move(soRole)),
       ViewRoot(roleView),
@@ -115,7 +120,9 @@ void Role::AttributeByLevel(int targetLevel) {
 
 void Role::SeedModifier() {
     // A counter of 0 adds nothing, so its seed asset is not needed.
-    auto gain = [](int counter, EM_Item seed) { return counter == 0 ? 0 : counter * SO_Item::DB().At(seed)->攻击力; };
+    auto gain = [](int counter, EM_Item seed) {
+        return counter == 0 ? 0 : counter * SO_Item::DB().At(seed)->攻击力;
+    };
     九维生命值上限 += gain(seedInfo.生命种子使用情况, EM_Item::生命种子);
     九维行动点 += gain(seedInfo.行动力种子使用情况, EM_Item::行动力种子);
     九维力量 += gain(seedInfo.力量种子使用情况, EM_Item::力量种子);
@@ -172,30 +179,48 @@ void Role::TerrainModifier() {
 
 int* Role::AttributeOf(EM_RoleAttribute type) {
     switch (type) {
-        case EM_RoleAttribute::生命值上限: return &九维生命值上限;
-        case EM_RoleAttribute::行动点: return &九维行动点;
-        case EM_RoleAttribute::力量: return &九维力量;
-        case EM_RoleAttribute::魔力: return &九维魔力;
-        case EM_RoleAttribute::技巧: return &九维技巧;
-        case EM_RoleAttribute::敏捷: return &九维敏捷;
-        case EM_RoleAttribute::物理抗性: return &九维物理抗性;
-        case EM_RoleAttribute::魔法抗性: return &九维魔法抗性;
-        case EM_RoleAttribute::幸运: return &九维幸运;
+        case EM_RoleAttribute::生命值上限:
+            return &九维生命值上限;
+        case EM_RoleAttribute::行动点:
+            return &九维行动点;
+        case EM_RoleAttribute::力量:
+            return &九维力量;
+        case EM_RoleAttribute::魔力:
+            return &九维魔力;
+        case EM_RoleAttribute::技巧:
+            return &九维技巧;
+        case EM_RoleAttribute::敏捷:
+            return &九维敏捷;
+        case EM_RoleAttribute::物理抗性:
+            return &九维物理抗性;
+        case EM_RoleAttribute::魔法抗性:
+            return &九维魔法抗性;
+        case EM_RoleAttribute::幸运:
+            return &九维幸运;
     }
     return nullptr;
 }
 
 int* Role::AttributeBonusOf(EM_RoleAttribute type) {
     switch (type) {
-        case EM_RoleAttribute::生命值上限: return &九维生命值上限加成;
-        case EM_RoleAttribute::行动点: return &九维行动点加成;
-        case EM_RoleAttribute::力量: return &九维力量加成;
-        case EM_RoleAttribute::魔力: return &九维魔力加成;
-        case EM_RoleAttribute::技巧: return &九维技巧加成;
-        case EM_RoleAttribute::敏捷: return &九维敏捷加成;
-        case EM_RoleAttribute::物理抗性: return &九维物理抗性加成;
-        case EM_RoleAttribute::魔法抗性: return &九维魔法抗性加成;
-        case EM_RoleAttribute::幸运: return &九维幸运加成;
+        case EM_RoleAttribute::生命值上限:
+            return &九维生命值上限加成;
+        case EM_RoleAttribute::行动点:
+            return &九维行动点加成;
+        case EM_RoleAttribute::力量:
+            return &九维力量加成;
+        case EM_RoleAttribute::魔力:
+            return &九维魔力加成;
+        case EM_RoleAttribute::技巧:
+            return &九维技巧加成;
+        case EM_RoleAttribute::敏捷:
+            return &九维敏捷加成;
+        case EM_RoleAttribute::物理抗性:
+            return &九维物理抗性加成;
+        case EM_RoleAttribute::魔法抗性:
+            return &九维魔法抗性加成;
+        case EM_RoleAttribute::幸运:
+            return &九维幸运加成;
     }
     return nullptr;
 }
@@ -274,10 +299,11 @@ void Role::UpdateHpBar() {
 
 void Role::SetIdleState(Vector2Int cell) {
     if (HadSetIdle)
-        DebugUtil::Log("角色 " + Name +
-                           " 在被设置为 Idle 状态前就已经是 Idle 状态了, 理论上只有剧情演出时才会出现这种情况, "
-                           "如果不是请检查逻辑!",
-                       DebugUtil::黄);
+        DebugUtil::Log(
+            "角色 " + Name +
+                " 在被设置为 Idle 状态前就已经是 Idle 状态了, 理论上只有剧情演出时才会出现这种情况, "
+                "如果不是请检查逻辑!",
+            DebugUtil::黄);
     HadSetIdle = true;
     HadSetEnd = false;
     IsActive = true;

@@ -216,9 +216,10 @@ public:
     std::vector<EM_Faction> EnemyFactions;
 
 protected:
-    Role(int id, int age, std::string name, EM_Gender gender, std::shared_ptr<SO_Role> soRole, UI_Role_View* roleView,
-         bool isSoldier, std::string soldierSign, int exp, int level, EM_Faction faction, struct SeedInfo seedInfo,
-         Vector2Int cellPos, int hadBeStealCount, bool hadChanged, bool isDead, bool isActive, bool isAwakened,
+    Role(int id, int age, std::string name, EM_Gender gender, std::shared_ptr<SO_Role> soRole,
+         UI_Role_View* roleView, bool isSoldier, std::string soldierSign, int exp, int level,
+         EM_Faction faction, struct SeedInfo seedInfo, Vector2Int cellPos, int hadBeStealCount,
+         bool hadChanged, bool isDead, bool isActive, bool isAwakened,
          const std::vector<EM_Skill>& learnedSkills);
 
 private:

@@ -22,7 +22,8 @@ bool IsMagicBook(const Item& weapon) {
     return weapon.database->类型 && weapon.database->类型->id == EM_ItemType::魔法书;
 }
 bool HasMagicTag(const SO_Job* job) {
-    return job && std::find(job->jobTypeList.begin(), job->jobTypeList.end(), EM_JobTag::魔法) != job->jobTypeList.end();
+    return job && std::find(job->jobTypeList.begin(), job->jobTypeList.end(), EM_JobTag::魔法) !=
+                      job->jobTypeList.end();
 }
 }  // namespace
 
@@ -64,16 +65,36 @@ void Role::UpdateBattleAttribute(EM_BattleAttribute type, int fixValue) {
     int* value = nullptr;
     int* bonus = nullptr;
     switch (type) {
-        case EM_BattleAttribute::物理攻击力: value = &物理攻击力, bonus = &物理攻击力加成; break;
-        case EM_BattleAttribute::魔法攻击力: value = &魔法攻击力, bonus = &魔法攻击力加成; break;
-        case EM_BattleAttribute::物理防御力: value = &物理防御力, bonus = &物理防御力加成; break;
-        case EM_BattleAttribute::魔法防御力: value = &魔法防御力, bonus = &魔法防御力加成; break;
-        case EM_BattleAttribute::命中率: value = &命中率, bonus = &命中率加成; break;
-        case EM_BattleAttribute::闪避率: value = &闪避率, bonus = &闪避率加成; break;
-        case EM_BattleAttribute::必杀率: value = &必杀率, bonus = &必杀率加成; break;
-        case EM_BattleAttribute::必杀闪避率: value = &必杀闪避率, bonus = &必杀闪避率加成; break;
-        case EM_BattleAttribute::必杀伤害比例: value = &必杀伤害比例, bonus = &必杀伤害比例加成; break;
-        case EM_BattleAttribute::技能发动率: value = &技能发动率, bonus = &技能发动率加成; break;
+        case EM_BattleAttribute::物理攻击力:
+            value = &物理攻击力, bonus = &物理攻击力加成;
+            break;
+        case EM_BattleAttribute::魔法攻击力:
+            value = &魔法攻击力, bonus = &魔法攻击力加成;
+            break;
+        case EM_BattleAttribute::物理防御力:
+            value = &物理防御力, bonus = &物理防御力加成;
+            break;
+        case EM_BattleAttribute::魔法防御力:
+            value = &魔法防御力, bonus = &魔法防御力加成;
+            break;
+        case EM_BattleAttribute::命中率:
+            value = &命中率, bonus = &命中率加成;
+            break;
+        case EM_BattleAttribute::闪避率:
+            value = &闪避率, bonus = &闪避率加成;
+            break;
+        case EM_BattleAttribute::必杀率:
+            value = &必杀率, bonus = &必杀率加成;
+            break;
+        case EM_BattleAttribute::必杀闪避率:
+            value = &必杀闪避率, bonus = &必杀闪避率加成;
+            break;
+        case EM_BattleAttribute::必杀伤害比例:
+            value = &必杀伤害比例, bonus = &必杀伤害比例加成;
+            break;
+        case EM_BattleAttribute::技能发动率:
+            value = &技能发动率, bonus = &技能发动率加成;
+            break;
     }
     if (!value) throw std::out_of_range("type");
     *value += fixValue;

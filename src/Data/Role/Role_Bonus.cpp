@@ -37,16 +37,35 @@ std::shared_ptr<Bonus> Role::GetBonusByID(EM_Bonus bonusID) const {
 void Role::UseSeed(EM_Item itemID, bool isAdd) {
     int32_t* counter = nullptr;
     switch (itemID) {
-        case EM_Item::生命种子: counter = &seedInfo.生命种子使用情况; break;
-        case EM_Item::行动力种子: counter = &seedInfo.行动力种子使用情况; break;
-        case EM_Item::力量种子: counter = &seedInfo.力量种子使用情况; break;
-        case EM_Item::魔力种子: counter = &seedInfo.魔力种子使用情况; break;
-        case EM_Item::技巧种子: counter = &seedInfo.技巧种子使用情况; break;
-        case EM_Item::敏捷种子: counter = &seedInfo.敏捷种子使用情况; break;
-        case EM_Item::幸运种子: counter = &seedInfo.幸运种子使用情况; break;
-        case EM_Item::物理抗性种子: counter = &seedInfo.物理抗性种子使用情况; break;
-        case EM_Item::魔法抗性种子: counter = &seedInfo.魔法抗性种子使用情况; break;
-        default: break;
+        case EM_Item::生命种子:
+            counter = &seedInfo.生命种子使用情况;
+            break;
+        case EM_Item::行动力种子:
+            counter = &seedInfo.行动力种子使用情况;
+            break;
+        case EM_Item::力量种子:
+            counter = &seedInfo.力量种子使用情况;
+            break;
+        case EM_Item::魔力种子:
+            counter = &seedInfo.魔力种子使用情况;
+            break;
+        case EM_Item::技巧种子:
+            counter = &seedInfo.技巧种子使用情况;
+            break;
+        case EM_Item::敏捷种子:
+            counter = &seedInfo.敏捷种子使用情况;
+            break;
+        case EM_Item::幸运种子:
+            counter = &seedInfo.幸运种子使用情况;
+            break;
+        case EM_Item::物理抗性种子:
+            counter = &seedInfo.物理抗性种子使用情况;
+            break;
+        case EM_Item::魔法抗性种子:
+            counter = &seedInfo.魔法抗性种子使用情况;
+            break;
+        default:
+            break;
     }
     if (counter)
         *counter += isAdd ? 1 : -1;

@@ -23,8 +23,12 @@ template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
-bool IsFriendly(EM_Faction f) { return f == EM_Faction::玩家 || f == EM_Faction::友方; }
-bool IsHostile(EM_Faction f) { return f == EM_Faction::敌人 || f == EM_Faction::中立; }
+bool IsFriendly(EM_Faction f) {
+    return f == EM_Faction::玩家 || f == EM_Faction::友方;
+}
+bool IsHostile(EM_Faction f) {
+    return f == EM_Faction::敌人 || f == EM_Faction::中立;
+}
 // A player unit waiting in the camp or taken off the map.
 bool IsOffMap(const Role& role) {
     const auto* player = dynamic_cast<const Player*>(&role);
@@ -43,11 +47,20 @@ void AppendRange(std::vector<int>& range, const Item& weapon) {
 void Role::UpdateFriendFactions() {
     FriendFactions.clear();
     switch (Faction) {
-        case EM_Faction::玩家: FriendFactions = {EM_Faction::玩家, EM_Faction::友方}; break;
-        case EM_Faction::友方: FriendFactions = {EM_Faction::友方, EM_Faction::玩家}; break;
-        case EM_Faction::敌人: FriendFactions = {EM_Faction::敌人}; break;
-        case EM_Faction::中立: FriendFactions = {EM_Faction::中立}; break;
-        default: throw std::out_of_range("");
+        case EM_Faction::玩家:
+            FriendFactions = {EM_Faction::玩家, EM_Faction::友方};
+            break;
+        case EM_Faction::友方:
+            FriendFactions = {EM_Faction::友方, EM_Faction::玩家};
+            break;
+        case EM_Faction::敌人:
+            FriendFactions = {EM_Faction::敌人};
+            break;
+        case EM_Faction::中立:
+            FriendFactions = {EM_Faction::中立};
+            break;
+        default:
+            throw std::out_of_range("");
     }
 }
 
@@ -55,10 +68,17 @@ void Role::UpdateEnemyFactions() {
     EnemyFactions.clear();
     switch (Faction) {
         case EM_Faction::玩家:
-        case EM_Faction::友方: EnemyFactions = {EM_Faction::敌人, EM_Faction::中立}; break;
-        case EM_Faction::敌人: EnemyFactions = {EM_Faction::玩家, EM_Faction::友方, EM_Faction::中立}; break;
-        case EM_Faction::中立: EnemyFactions = {EM_Faction::玩家, EM_Faction::友方, EM_Faction::敌人}; break;
-        default: throw std::out_of_range("");
+        case EM_Faction::友方:
+            EnemyFactions = {EM_Faction::敌人, EM_Faction::中立};
+            break;
+        case EM_Faction::敌人:
+            EnemyFactions = {EM_Faction::玩家, EM_Faction::友方, EM_Faction::中立};
+            break;
+        case EM_Faction::中立:
+            EnemyFactions = {EM_Faction::玩家, EM_Faction::友方, EM_Faction::敌人};
+            break;
+        default:
+            throw std::out_of_range("");
     }
 }
 
@@ -73,15 +93,19 @@ void Role::UpdateActionRange(Feature_Data::EM_RoleAction actionType) {
             ActionRange.clear();
             for (const auto& [id, weapon] : UsableHealWeapons) AppendRange(ActionRange, *weapon);
             break;
-        case Action::Swap: ActionRange = {SO_Config::CONFIG->SWAP_DISTANCE}; break;
+        case Action::Swap:
+            ActionRange = {SO_Config::CONFIG->SWAP_DISTANCE};
+            break;
         case Action::Awake: {
             const SO_Item& staff = *SO_Item::DB().At(EM_Item::圣杖);
             ActionRange.clear();
             for (int d = staff.最小范围; d <= staff.最大范围; ++d) ActionRange.push_back(d);
             break;
         }
-        case Action::None: break;
-        default: throw std::out_of_range("actionType");
+        case Action::None:
+            break;
+        default:
+            throw std::out_of_range("actionType");
     }
     std::sort(ActionRange.begin(), ActionRange.end());
 }
@@ -127,9 +151,13 @@ bool Role::Menu_CanSwap() {
     return SearchTarget_Swap(ActionRange);
 }
 
-bool Role::Menu_CanBeAwakened() const { return !IsDead && !IsOffMap(*this) && IsFriendly(Faction); }
+bool Role::Menu_CanBeAwakened() const {
+    return !IsDead && !IsOffMap(*this) && IsFriendly(Faction);
+}
 
-bool Role::Menu_CanBeAttacked() const { return !IsDead && !IsOffMap(*this) && IsHostile(Faction); }
+bool Role::Menu_CanBeAttacked() const {
+    return !IsDead && !IsOffMap(*this) && IsHostile(Faction);
+}
 
 bool Role::Menu_CanBeHealed() const {
     return !IsDead && !IsOffMap(*this) && Hp < 九维生命值上限 && IsFriendly(Faction);

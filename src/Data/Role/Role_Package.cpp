@@ -20,7 +20,8 @@ void Role::InitPackage(const SO_OriginRole& originRole) {
 
 void Role::InitPackage(const std::vector<std::pair<EM_Item, int>>& savedItems) {
     Package.Clear();
-    for (const auto& [databaseID, durability] : savedItems) AddItem(std::make_shared<Item>(databaseID, durability));
+    for (const auto& [databaseID, durability] : savedItems)
+        AddItem(std::make_shared<Item>(databaseID, durability));
 }
 
 void Role::AddItem(const std::shared_ptr<Item>& item) {
@@ -39,7 +40,9 @@ void Role::RemoveItem(int id) {
     UpdateUsableItem();
 }
 
-std::vector<std::shared_ptr<Item>> Role::Items() const { return Package.Values(); }
+std::vector<std::shared_ptr<Item>> Role::Items() const {
+    return Package.Values();
+}
 
 void Role::ResetItemIDInPackage(const std::vector<std::shared_ptr<Item>>& newPackage) {
     // The list may be the package's own items: it is copied before the package is emptied.
@@ -56,9 +59,10 @@ void Role::UpdateUsableItem() {
         if (!VerifyItemRequirements(*item)) continue;
         const SO_Item_Type* kind = item->database->类型.get();
         if (!kind) continue;
-        const bool jobCanWield =
-            Job && std::any_of(Job->weaponList.begin(), Job->weaponList.end(),
-                               [kind](const std::shared_ptr<SO_Item_Type>& t) { return t && t->id == kind->id; });
+        const bool jobCanWield = Job && std::any_of(Job->weaponList.begin(), Job->weaponList.end(),
+                                                    [kind](const std::shared_ptr<SO_Item_Type>& t) {
+                                                        return t && t->id == kind->id;
+                                                    });
         const bool usable = item->Durability > 0;
         if (kind->可进行战斗 && jobCanWield && usable)
             UsableAttackWeapons.Set(item->ID, item);
@@ -71,9 +75,9 @@ void Role::UpdateUsableItem() {
 
 bool Role::VerifyItemRequirements(const Item& item) const {
     const RoleAttribute& r = item.database->要求属性;
-    return 九维生命值上限 >= r.生命值上限 && 九维行动点 >= r.行动点 && 九维力量 >= r.力量 && 九维魔力 >= r.魔力 &&
-           九维技巧 >= r.技巧 && 九维敏捷 >= r.敏捷 && 九维物理抗性 >= r.物理抗性 && 九维魔法抗性 >= r.魔法抗性 &&
-           九维幸运 >= r.幸运;
+    return 九维生命值上限 >= r.生命值上限 && 九维行动点 >= r.行动点 && 九维力量 >= r.力量 &&
+           九维魔力 >= r.魔力 && 九维技巧 >= r.技巧 && 九维敏捷 >= r.敏捷 && 九维物理抗性 >= r.物理抗性 &&
+           九维魔法抗性 >= r.魔法抗性 && 九维幸运 >= r.幸运;
 }
 
 void Role::UseItem(const std::shared_ptr<Item>& item) {
@@ -118,7 +122,9 @@ void Role::UseItem(const std::shared_ptr<Item>& item) {
                 item->Durability = std::max(0, before + held - 100);
                 break;
             }
-            default: item->Use(); break;
+            default:
+                item->Use();
+                break;
         }
     }
     const bool repairable = data.类型 && data.类型->可修复;

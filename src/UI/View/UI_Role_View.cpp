@@ -17,11 +17,20 @@ void UI_Role_View::Awake() {
 
 void UI_Role_View::InitHpBar(EM_Faction faction, bool tempRole) {
     switch (faction) {
-        case EM_Faction::玩家: hpBarLook = tempRole ? "hpbar_temp" : "hpbar_player"; break;
-        case EM_Faction::友方: hpBarLook = "hpbar_friend"; break;
-        case EM_Faction::敌人: hpBarLook = "hpbar_enemy"; break;
-        case EM_Faction::中立: hpBarLook = "hpbar_neutral"; break;
-        default: throw std::out_of_range("faction");
+        case EM_Faction::玩家:
+            hpBarLook = tempRole ? "hpbar_temp" : "hpbar_player";
+            break;
+        case EM_Faction::友方:
+            hpBarLook = "hpbar_friend";
+            break;
+        case EM_Faction::敌人:
+            hpBarLook = "hpbar_enemy";
+            break;
+        case EM_Faction::中立:
+            hpBarLook = "hpbar_neutral";
+            break;
+        default:
+            throw std::out_of_range("faction");
     }
 }
 
