@@ -5,6 +5,10 @@
 //   NextFrame()               the next pump
 //   EndOfFrame()              after this frame's rendering
 //   WaitUntil(pred, ms)       tests at once, then every ms of unscaled time at the pumps
+//
+// g++ 12 may destroy a temporary with a destructor twice when it sits inside a co_await expression
+// that suspends (a predicate lambda capturing a shared or weak pointer, a std::string argument).
+// Name such an awaiter first: `auto wait = WaitUntil(...); co_await wait;`.
 #include <coroutine>
 #include <functional>
 

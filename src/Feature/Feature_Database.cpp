@@ -40,9 +40,11 @@ void Enter(void (*loadAsset)(const LoadedAsset&), engine::AssetStore* store, con
 engine::Task<void> CollectAsync(engine::AssetStore* store, LabelReference* label, const char* labelString,
                                 void (*loadAsset)(const LoadedAsset&)) {
     label->labelString = labelString;
-    co_await store->LoadAllByLabelAsync(label->labelString, [store, loadAsset](const std::string& a, const nlohmann::json& j) {
+    auto load = store->LoadAllByLabelAsync(label->labelString, [store, loadAsset](const std::string& a,
+                                                                                  const nlohmann::json& j) {
         Enter(loadAsset, store, a, j);
     });
+    co_await load;
 }
 
 engine::Task<void> CollectTilesAsync(engine::AssetStore* store, LabelReference* label) {

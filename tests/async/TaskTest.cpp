@@ -63,7 +63,8 @@ Task<int> Chain(int depth) {
 }
 
 Task<void> WaitUntilFlag(const bool* flag, int ms, int* resumedAtFrame, engine::Runtime* rt) {
-    co_await engine::WaitUntil([flag] { return *flag; }, ms);
+    auto wait = engine::WaitUntil([flag] { return *flag; }, ms);
+    co_await wait;
     *resumedAtFrame = int(rt->time().frameCount());
 }
 
@@ -193,4 +194,32 @@ TEST(Waits, WaitingFramesAreDestroyedAtShutdown) {
         EXPECT_EQ(destroyed, 0);
     }
     EXPECT_EQ(destroyed, 2);
+}
+
+namespace {
+bool gReleased = false;
+// The predicate is named before the co_await: g++ 12 destroys a lambda temporary with non-trivial
+// captures twice when it sits inside a co_await expression that suspends.
+Task<void> WaitOnWeak(std::shared_ptr<int> p) {
+    std::weak_ptr<int> w = p;
+    auto wait = engine::WaitUntil([w] { return gReleased || w.expired(); }, 0);
+    co_await wait;
+}
+}  // namespace
+
+TEST(Waits, NamedPredicateCapturingAWeakPointerSurvivesTheSuspension) {
+    HeadlessEngine e;
+    auto p = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = p;
+    {
+        auto t = WaitOnWeak(p);
+        e.Step(2);
+        EXPECT_FALSE(t.IsDone());
+        gReleased = true;
+        e.Step(1);
+        EXPECT_TRUE(t.IsDone());
+    }
+    EXPECT_EQ(p.use_count(), 1);
+    p.reset();
+    EXPECT_TRUE(watch.expired());
 }
