@@ -1,0 +1,46 @@
+#pragma once
+// The part of a sprite renderer that palette swapping uses: whether it draws, the texture of its
+// sprite, and a per-renderer property block whose texture entries override the sprite's texture.
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "ColorChart/SwapTexture.h"
+
+namespace Marovane::Runtime {
+
+class MaterialPropertyBlock {
+public:
+    // One identifier per property name for the whole run ("_MainTex" always gives the same one).
+    static int PropertyToID(const std::string& name);
+
+    void SetTexture(int id, std::shared_ptr<const SwapTexture> texture) { textures[id] = std::move(texture); }
+    std::shared_ptr<const SwapTexture> GetTexture(int id) const {
+        auto it = textures.find(id);
+        return it == textures.end() ? nullptr : it->second;
+    }
+
+private:
+    std::unordered_map<int, std::shared_ptr<const SwapTexture>> textures;
+};
+
+class SwapSpriteRenderer {
+public:
+    bool enabled = true;
+    // The sprite's own texture; null when the renderer shows no sprite.
+    std::shared_ptr<const SwapTexture> sprite;
+
+    // The renderer's current block, copied (empty when it has none).
+    MaterialPropertyBlock GetPropertyBlock() const { return block.value_or(MaterialPropertyBlock{}); }
+    void SetPropertyBlock(const MaterialPropertyBlock& b) { block = b; }
+    bool HasPropertyBlock() const { return block.has_value(); }
+    // What the renderer draws: nothing without a sprite; else the block's main texture when it sets
+    // one, else the sprite's texture.
+    std::shared_ptr<const SwapTexture> DrawnTexture() const;
+
+private:
+    std::optional<MaterialPropertyBlock> block;
+};
+
+}  // namespace Marovane::Runtime

@@ -1,0 +1,48 @@
+#pragma once
+// The view on every unit's map object (the unit's scene template "Role" carries it): the unit it shows,
+// the parts walks, palette swapping and the death on the map work on, and the HP bar. Its parts are
+// bound by the template's object names: "Sprite", "Shadow", "ActionOver", "HpBar".
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ColorChart/SwapSpriteRenderer.h"
+#include "Data/Enum/EM_Faction.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Marovane::Runtime {
+
+class Role;
+
+class UI_Role_View : public engine::Component {
+public:
+    void Awake() override;
+
+    // The HP bar's look by faction; a temporary party member has its own. Another faction is an
+    // argument-out-of-range error naming "faction".
+    void InitHpBar(EM_Faction faction, bool tempRole = false);
+    // Sets the bar's range to the owner's maximum HP and its value to the owner's HP; the change
+    // shows as a number when animated. afterAction runs once the bar has reached the value.
+    void RefreshHpBar(bool isAnime, int changeValue, const std::function<void()>& afterAction);
+
+    std::shared_ptr<Role> owner;
+    engine::GameObject* roleTransform = nullptr;
+    std::shared_ptr<SwapSpriteRenderer> roleSpriteRenderer = std::make_shared<SwapSpriteRenderer>();
+    std::shared_ptr<SwapSpriteRenderer> shadowSpriteRenderer = std::make_shared<SwapSpriteRenderer>();
+    std::string roleAnimatorOverride;  // the job's animator override set address
+    engine::GameObject* actionOverSpriteRenderer = nullptr;
+    engine::GameObject* hpBar = nullptr;
+
+    // What the bar shows.
+    std::string hpBarLook;
+    int hpBarMax = 0;
+    int hpBarValue = 0;
+    int lastChangeValue = 0;
+    bool lastChangeAnimated = false;
+};
+
+}  // namespace Marovane::Runtime
