@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,7 @@ class Writer {
 public:
     explicit Writer(fs::path root) : root_(std::move(root)), codec_(engine::MakeSdlImageCodec()) {}
     void Png(const std::string& rel, const Image& img) {
+        written.insert(fs::path(rel).stem().string());
         std::string bytes, err;
         if (!codec_->EncodePng(img, bytes, err)) Fail(rel + ": " + err);
         Write(rel, bytes);
@@ -84,6 +87,7 @@ public:
     void Json(const std::string& rel, const nlohmann::json& j) { Write(rel, j.dump(2) + "\n"); }
     void Text(const std::string& rel, const std::string& s) { Write(rel, s); }
     int count = 0;
+    std::set<std::string> written;  // addresses of the images written so far
 
 private:
     void Write(const std::string& rel, const std::string& bytes) {
@@ -341,6 +345,17 @@ Image Panel() {
     return img;
 }
 
+// A flat swatch with a darker frame, its colour a hash of the address.
+Image Placeholder(const std::string& address) {
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : address) h = (h ^ ch) * 16777619u;
+    Color32 base = C(80 + int(h % 150), 80 + int((h >> 8) % 150), 80 + int((h >> 16) % 150));
+    Image img(kTile, kTile, base);
+    Border(img, 0, 0, kTile, kTile, Shade(base, -60));
+    Border(img, 1, 1, kTile - 2, kTile - 2, Shade(base, 40));
+    return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -369,43 +384,38 @@ int main(int argc, char** argv) {
         w.Json("art/terrain/tile_water_frames.sheet.json", desc);
         w.Json("art/terrain/tile_water.json", tile);
     }
-    // Overlays, named by the addresses the level map loads.
-    w.Sprite("art/overlay/moveRange_Player.png", RangeTile(C(60, 120, 255)));
-    w.Sprite("art/overlay/moveRange_Friend.png", RangeTile(C(60, 200, 90)));
-    w.Sprite("art/overlay/moveRange_Enemy.png", RangeTile(C(240, 60, 60)));
-    w.Sprite("art/overlay/moveRange_Neutral.png", RangeTile(C(200, 80, 220)));
-    w.Sprite("art/overlay/ActionRange_Attack.png", RangeTile(C(255, 90, 40)));
-    w.Sprite("art/overlay/ActionRange_Heal.png", RangeTile(C(80, 240, 140)));
-    w.Sprite("art/overlay/ActionRange_Swap.png", RangeTile(C(250, 220, 60)));
-    w.Sprite("art/overlay/ActionRange_Awake.png", RangeTile(C(90, 230, 240)));
-    w.Sprite("art/overlay/HighLightRange.png", RangeTile(C(255, 255, 255)));
-    w.Sprite("art/overlay/movePath_C.png", PathTile(false, false, false, false, true));
-    w.Sprite("art/overlay/movePath_DL.png", PathTile(false, true, true, false, false));
-    w.Sprite("art/overlay/movePath_DR.png", PathTile(false, true, false, true, false));
-    w.Sprite("art/overlay/movePath_LR.png", PathTile(false, false, true, true, false));
-    w.Sprite("art/overlay/movePath_UD.png", PathTile(true, true, false, false, false));
-    w.Sprite("art/overlay/movePath_UL.png", PathTile(true, false, true, false, false));
-    w.Sprite("art/overlay/movePath_UR.png", PathTile(true, false, false, true, false));
-    w.Sprite("art/overlay/moveArrow_Up.png", ArrowTile(0));
-    w.Sprite("art/overlay/moveArrow_Down.png", ArrowTile(1));
-    w.Sprite("art/overlay/moveArrow_Left.png", ArrowTile(2));
-    w.Sprite("art/overlay/moveArrow_Right.png", ArrowTile(3));
-    {
-        Image sheet(kTile * 3, kTile);
-        nlohmann::json desc = {{"pixelsPerUnit", kTile}, {"sprites", nlohmann::json::array()}};
-        nlohmann::json tile = {{"framesPerSecond", 3}, {"sprites", nlohmann::json::array()}};
-        for (int f = 0; f < 3; ++f) {
-            Image fr = CursorFrame(f);
-            for (int y = 0; y < kTile; ++y)
-                for (int x = 0; x < kTile; ++x) sheet.at(f * kTile + x, y) = fr.at(x, y);
-            std::string name = "cursor_" + std::to_string(f);
-            desc["sprites"].push_back({{"name", name}, {"rect", {f * kTile, 0, kTile, kTile}}});
-            tile["sprites"].push_back("cursorTile_frames:" + name);
-        }
-        w.Png("art/overlay/cursorTile_frames.png", sheet);
-        w.Json("art/overlay/cursorTile_frames.sheet.json", desc);
-        w.Json("art/overlay/cursorTile.json", tile);
-    }
+    // The terrain pictures the tile assets name (data/tiles: sprite "tile_" + terrain kind).
+    const std::pair<const char*, const char*> terrainLooks[] = {
+        {"平地", "plain"}, {"山脉", "mountain"}, {"森林", "forest"}, {"村庄", "village"}, {"沙漠", "sand"},
+        {"河流", "water"}, {"沼泽", "forest"},   {"据点", "castle"}, {"堡垒", "castle"},  {"石柱", "wall"},
+        {"高山", "mountain"}, {"断层", "road"}, {"城墙", "wall"},   {"桥梁", "bridge"},  {"门", "castle"},
+        {"装饰", "village"}};
+    for (auto& [kind, look] : terrainLooks)
+        w.Sprite(std::string("art/terrain/tile_") + kind + ".png", Terrain(look, 2000 + uint32_t(w.written.size())));
+    // Overlays: the pictures of the 21 overlay tile assets (data/tiles/overlay), which carry the
+    // addresses the level map loads; a picture is named "overlay_" + that address.
+    w.Sprite("art/overlay/overlay_moveRange_Player.png", RangeTile(C(60, 120, 255)));
+    w.Sprite("art/overlay/overlay_moveRange_Friend.png", RangeTile(C(60, 200, 90)));
+    w.Sprite("art/overlay/overlay_moveRange_Enemy.png", RangeTile(C(240, 60, 60)));
+    w.Sprite("art/overlay/overlay_moveRange_Neutral.png", RangeTile(C(200, 80, 220)));
+    w.Sprite("art/overlay/overlay_ActionRange_Attack.png", RangeTile(C(255, 90, 40)));
+    w.Sprite("art/overlay/overlay_ActionRange_Heal.png", RangeTile(C(80, 240, 140)));
+    w.Sprite("art/overlay/overlay_ActionRange_Swap.png", RangeTile(C(250, 220, 60)));
+    w.Sprite("art/overlay/overlay_ActionRange_Awake.png", RangeTile(C(90, 230, 240)));
+    w.Sprite("art/overlay/overlay_HighLightRange.png", RangeTile(C(255, 255, 255)));
+    w.Sprite("art/overlay/overlay_movePath_C.png", PathTile(false, false, false, false, true));
+    w.Sprite("art/overlay/overlay_movePath_DL.png", PathTile(false, true, true, false, false));
+    w.Sprite("art/overlay/overlay_movePath_DR.png", PathTile(false, true, false, true, false));
+    w.Sprite("art/overlay/overlay_movePath_LR.png", PathTile(false, false, true, true, false));
+    w.Sprite("art/overlay/overlay_movePath_UD.png", PathTile(true, true, false, false, false));
+    w.Sprite("art/overlay/overlay_movePath_UL.png", PathTile(true, false, true, false, false));
+    w.Sprite("art/overlay/overlay_movePath_UR.png", PathTile(true, false, false, true, false));
+    w.Sprite("art/overlay/overlay_moveArrow_Up.png", ArrowTile(0));
+    w.Sprite("art/overlay/overlay_moveArrow_Down.png", ArrowTile(1));
+    w.Sprite("art/overlay/overlay_moveArrow_Left.png", ArrowTile(2));
+    w.Sprite("art/overlay/overlay_moveArrow_Right.png", ArrowTile(3));
+    w.Sprite("art/overlay/overlay_cursorTile_0.png", CursorFrame(0));
+    w.Sprite("art/overlay/overlay_cursorTile_1.png", CursorFrame(1));
     // Units: one sheet per job, drawn in the player palette; clips and an override controller each.
     const Job jobs[] = {{"swordsman", C(52, 92, 200), C(230, 200, 90), 0},
                         {"archer", C(44, 120, 180), C(200, 220, 240), 1},
@@ -451,6 +461,18 @@ int main(int argc, char** argv) {
                   {"unit_swordsman_end", sheetName + "_end"}}}});
     }
     w.Sprite("art/ui/ui_panel.png", Panel(), 100);
+    // Every other picture the data assets name (data/SPRITES.md) gets a placeholder: a flat swatch
+    // whose colour comes from its address, so the content validates and every screen has a picture.
+    {
+        std::ifstream list(fs::path(argv[1]) / "data" / "SPRITES.md");
+        std::string line;
+        while (std::getline(list, line)) {
+            if (line.rfind("- ", 0) != 0) continue;
+            std::string address = line.substr(2);
+            if (address.empty() || w.written.count(address)) continue;
+            w.Sprite("art/placeholder/" + address + ".png", Placeholder(address));
+        }
+    }
     std::printf("make-art: %d files written under %s\n", w.count, argv[1]);
     return 0;
 }

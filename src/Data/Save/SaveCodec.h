@@ -14,7 +14,7 @@
 #include "Data/Save/SaveReward.h"
 #include "Data/Save/SaveRole.h"
 #include "Data/Save/SaveVector2Int.h"
-#include "Data/Save/SeedInfo.h"
+#include "Data/Role/SeedInfo.h"
 #include "Data/Save/Setting.h"
 #include "Utility/Runtime/Serialize/JsonCodec.h"
 #include "Utility/Runtime/Serialize/NrbfCodec.h"

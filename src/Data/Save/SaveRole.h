@@ -9,7 +9,7 @@
 #include "Data/Save/SaveItem.h"
 #include "Data/Save/SaveReward.h"
 #include "Data/Save/SaveVector2Int.h"
-#include "Data/Save/SeedInfo.h"
+#include "Data/Role/SeedInfo.h"
 
 namespace Marovane::Runtime {
 
