@@ -45,12 +45,6 @@ float ClampAxis(float v, float lo, float hi) {
     return v;
 }
 
-// MAPLINK: the level map's own cell positions and cursor once the map feature is in.
-engine::Vector3 CellWorldPosition(Vector2Int cell) {
-    return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0};
-}
-void DrawCursor(Vector2Int) {}
-
 }  // namespace
 
 engine::Camera* Feature_Camera::camera() const {
@@ -123,9 +117,10 @@ engine::Task<void> Feature_Camera::AsyncForceMove(Vector2Int cellPosition) {
     EndForceLookAt();
     isForceMove = true;
     forceMoveOver = false;
-    forceEndPos = ClampCameraInMapRange(CellWorldPosition(cellPosition));
+    engine::Vector3 world = Global::MAP ? Global::MAP->GetWorldPosition(cellPosition) : engine::Vector3{};
+    forceEndPos = ClampCameraInMapRange(world);
     forceCurPos = CameraPosition();
-    DrawCursor(cellPosition);
+    if (Global::MAP) Global::MAP->PrintCursor(cellPosition);
     // A camera feature removed meanwhile releases its callers too.
     std::weak_ptr<char> alive = alive_;
     co_await engine::WaitUntil([this, alive] { return alive.expired() || forceMoveOver; }, 200);
