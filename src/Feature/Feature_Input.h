@@ -3,6 +3,7 @@
 // whether the player clicked the map in this frame and what the click hit (the current unit,
 // another controllable or uncontrollable unit, a cell of one of the player's range overlays, or
 // plain terrain), moves the map cursor there and plays the unit-click sound.
+#include "Data/Vector2Int.h"
 #include "Feature/Feature_Base.h"
 #include "engine/core/Math.h"
 
@@ -27,6 +28,13 @@ public:
     bool IsClickUnControllableRole = false;
     // The cell of the latest click that reached the map test; not cleared each frame.
     engine::Vector3Int currentFrameClickCellPosition{0, 0, 0};
+
+    // The unit lookup of the classification: the unit on the cell (player units on the map first,
+    // then computer units, living only) becomes the registry's clicked unit.
+    static bool DetectClickRoleType(Vector2Int cell, bool& isControllable, bool& isClickCurrentRole);
+    // Sets the five range flags from the overlay on the range layer at the cell; no overlay there
+    // changes nothing.
+    void IsRangeTile(Vector2Int cell);
 
 private:
     void ClearFlags();
