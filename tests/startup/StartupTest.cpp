@@ -3,9 +3,13 @@
 // fixed order, each registry property set; the opening window is open, the title music plays, the
 // launch object is gone and the duel page is preloaded hidden; closing the opening window removes
 // the main feature while Global::MAIN still names it; both cameras are letterboxed to 16:9; the
-// monitor check runs before the touch refresh; a missing camera stops the start-up with its name.
+// monitor check runs before the touch refresh; the UI root answers "pointer over UI"; broken data
+// stops the start-up after the database feature; a missing camera stops it with the camera's name;
+// the UI feature logs each missing node and cannot go on without the window parent.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <typeindex>
 
 #include "DataBase/SO_Config.h"
@@ -37,6 +41,8 @@
 #include "UI/Battle/UI_Duel_Controller.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Screen/ScreenUtil.h"
+#include "Utility/Runtime/Input/InputUtil.h"
+#include "Utility/Runtime/Input/MobileInputUtil.h"
 #include "engine/core/LogSink.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/CanvasGroup.h"
@@ -127,6 +133,9 @@ TEST_F(StartupTest, FeaturesComeInTheirOrderOnceTheDataHasLoaded) {
                   ->GetComponent<engine::CanvasGroup>()
                   ->alpha,
               0);
+    // The UI root answers the input facade's "pointer over UI": the opening window covers the screen.
+    Ostrel::Utility::MobileInputUtil::currentPosition = {1200, 540};
+    EXPECT_TRUE(Ostrel::Utility::InputUtil::IsOnUI());
     // The version text shows the configuration's version.
     EXPECT_EQ(Global::UI->UI->VERSIONText->text, SO_Config::CONFIG->APP_VERSION);
 
@@ -164,6 +173,26 @@ TEST_F(StartupTest, BothCamerasAreLetterboxedAndFollowAResize) {
     ASSERT_GE(GameWorld::FrameStartSteps().size(), 2u);
 }
 
+TEST(StartupFailure, BrokenDataStopsTheStartUpAfterTheDatabase) {
+    namespace fs = std::filesystem;
+    Global::Clear();
+    std::string dir = testing_support::TempDir("broken");
+    fs::copy(testing_support::ContentDir(), dir, fs::copy_options::recursive);
+    std::ofstream(dir + "/data/config/GameConfig.json") << "{ \"APP_VERSION\": ";
+    testing_support::HeadlessEngine e;
+    PrepareRuntime(e.rt(), OptionsFor(dir));
+    LoadStartupScene(e.rt());
+    engine::LogCapture cap;
+    e.Step(300);
+    EXPECT_TRUE(cap.Contains("数据加载失败"));
+    EXPECT_TRUE(cap.Contains("GameConfig"));
+    ASSERT_NE(Global::WORLD, nullptr);
+    EXPECT_EQ(Global::WORLD->FeatureTypes(), (Types<Feature_Console, Feature_Database>()));
+    EXPECT_EQ(Global::SETTING, nullptr);
+    EXPECT_FALSE(cap.Contains("GameWorld : 数据加载完成"));
+    Global::Clear();
+}
+
 TEST(StartupFailure, AMissingCameraStopsTheStartUpWithItsName) {
     Global::Clear();
     testing_support::HeadlessEngine e;
@@ -177,5 +206,31 @@ TEST(StartupFailure, AMissingCameraStopsTheStartUpWithItsName) {
     EXPECT_TRUE(cap.Contains("GameWorld : 找不到摄像机 MainCamera"));
     EXPECT_EQ(Global::WORLD->FeatureTypes(), (Types<Feature_Console>()));
     EXPECT_EQ(Global::DATABASE, nullptr);
+    Global::Clear();
+}
+
+TEST(FeatureUI, MissingParentsAreLoggedAndNoWindowParentStopsIt) {
+    Global::Clear();
+    testing_support::HeadlessEngine e;
+    PrepareRuntime(e.rt(), OptionsFor(testing_support::ContentDir()));
+    auto* world = e.rt().scene().CreateObject("Game");
+    world->SetActive(false);  // no start-up
+    Global::WORLD = world->AddComponent<GameWorld>();
+    {
+        engine::LogCapture cap;
+        EXPECT_THROW(Global::WORLD->AddFeature<Feature_UI>(), std::runtime_error);
+        EXPECT_TRUE(cap.Contains("UI : 无法加载到 panelParent"));
+        EXPECT_TRUE(cap.Contains("UI : 无法加载到 windowParent"));
+        EXPECT_FALSE(cap.Contains("UI : 无法加载到 windowMask"));
+    }
+    auto* ui = e.rt().scene().CreateObject("UI System", world);
+    e.rt().scene().CreateObject("Panel UI Parent", ui);
+    e.rt().scene().CreateObject("Window UI Parent", ui);
+    engine::LogCapture cap;
+    auto* feature = Global::WORLD->AddFeature<Feature_UI>();
+    EXPECT_TRUE(cap.Contains("UI : 无法加载到 windowMask"));
+    EXPECT_FALSE(cap.Contains("panelParent"));
+    ASSERT_NE(feature->UI, nullptr);
+    EXPECT_EQ(feature->UI->Panel().poolSize(), 1u);
     Global::Clear();
 }
