@@ -15,6 +15,7 @@ void Feature_Main::OnAdd() {
         Global::UI->UI->Window().Open<UI_OpenAnime_Controller>();
         DebugUtil::Log("Main : 打开开场动画窗口", DebugUtil::淡蓝);
     }
+    if (!engine::Runtime::HasCurrent()) return;
     auto& scene = engine::Runtime::Current().scene();
     if (engine::GameObject* launch = scene.Find(LAUNCH)) scene.Destroy(launch);
 }

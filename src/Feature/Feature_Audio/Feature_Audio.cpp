@@ -64,7 +64,7 @@ engine::AudioSource* Feature_Audio::PlayMusic(const std::string& clipID) {
     if (clipID == currentMusicID) return nullptr;
     engine::AudioClipPtr clip = IsError(clipID);
     if (!clip || !audioSourceManager) return nullptr;
-    if (!currentMusicID.empty()) (Global::AUDIO ? Global::AUDIO : this)->StopMusic();
+    if (!currentMusicID.empty()) StopMusic();
     engine::AudioSource* source = audioSourceManager->GetSourceOfMusic();
     if (!source) return nullptr;
     source->setVolume(musicVolume);

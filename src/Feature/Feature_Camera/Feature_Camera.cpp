@@ -122,8 +122,11 @@ engine::Task<void> Feature_Camera::AsyncForceMove(Vector2Int cellPosition) {
     forceCurPos = CameraPosition();
     if (Global::MAP) Global::MAP->PrintCursor(cellPosition);
     // A camera feature removed meanwhile releases its callers too.
+    // The wait is a named object: temporaries with destructors inside a co_await expression are
+    // not safe with this compiler.
     std::weak_ptr<char> alive = alive_;
-    co_await engine::WaitUntil([this, alive] { return alive.expired() || forceMoveOver; }, 200);
+    auto wait = engine::WaitUntil([this, alive] { return alive.expired() || forceMoveOver; }, 200);
+    co_await wait;
 }
 
 engine::Task<void> Feature_Camera::AsyncReset(int orthographicSize, Vector2Int cellPosition, int levelID) {
