@@ -1,31 +1,97 @@
 #pragma once
-// The progress state of the running game: the turn and the faction whose turn it is, the party's save
-// books and warehouse. A level is being fought (in war) while the turn number is above 0; in the camp
-// it is 0.
+// The progress of the running game: the level played, the turn and the faction whose turn it is, the
+// party's money, save books and warehouse, and the flags of winning, losing, a new game and the map
+// preview. It also owns the rule formulas not tied to one unit (heal points, heal and duel experience,
+// the AI's terrain weight, the experience bar's duration) and the colours with which screens show
+// attribute changes and item names. A level is being fought (in war) while the turn number is above
+// 0; in the camp it is 0.
+#include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Data/Enum/EM_Faction.h"
+#include "Data/Enum/EM_Role.h"
+#include "Data/Vector2Int.h"
 #include "Feature/Feature_Base.h"
+
+namespace engine {
+class Text;
+}
 
 namespace Marovane::Runtime {
 
 class Item;
+class Role;
+class SO_Tile_Info;
 
 class Feature_Data : public Feature_Base {
 public:
     // The actions whose range and selection tips show on the map.
     enum class EM_RoleAction : int { None = 0, Attack = 1, Heal = 2, Swap = 3, Awake = 4 };
 
+    struct DeadRoleInfo {
+        bool isPlayer = false;
+        EM_Role roleID = EM_Role::无;
+        EM_Faction faction = EM_Faction::无;
+        bool isSoldier = false;
+        std::string soldierSign;
+        Vector2Int deadPosition;
+    };
+
+    bool NewGame = false;
+    bool GameOver = false;
+    bool GameClear = false;
     int CurrentTurnNumber = 0;
+    int CurrentLevelID = 0;
+    std::string CurrentLevelWinDistribute;
+    std::string CurrentLevelLoseDistribute;
+    bool IsInMapPreview = false;
+    bool EllieAwakened = false;
+    DeadRoleInfo LastDeadRoleInfo;
+    DeadRoleInfo LastDeadRoleKillerInfo;
     EM_Faction CurrentTurnFaction = EM_Faction::无;
+    bool HadGenerateMap = false;
+    int Money = 0;
     int SaveBook = 0;
     std::vector<std::shared_ptr<Item>> WareHouse;
 
+    // ---- state
     bool IsInWar() const { return CurrentTurnNumber > 0; }
     bool IsInPrepare() const { return CurrentTurnNumber <= 0; }
     void SetTurnNumberEnterMap() { CurrentTurnNumber = 1; }
     void SetTurnNumberEnterPrepare() { CurrentTurnNumber = 0; }
+    // The next faction of the turn; false when the queue had to be refilled (a new turn began, the
+    // turn number grew and the player's faction is current again).
+    bool NextFaction();
+    // Appends 玩家, 友方, 敌人, 中立 in this order.
+    void ResetFactionQueue();
+    // Empties the queue (each way into play does so before its first NextFaction).
+    void ClearFactionQueue() { factionQueue.clear(); }
+    const std::deque<EM_Faction>& FactionQueue() const { return factionQueue; }
+
+    // ---- formulas (no side effects)
+    static int HealPoint(const Role& doHeal, const Item& healWeapon);
+    static int HealExp(const Role& doHeal, const Role& healTarget);
+    // The experience a duel earns me; damageDealt is what me dealt in that duel.
+    static int DuelExp(const Role& me, const Role& other, int damageDealt);
+    static int GetTerrainWeight(const SO_Tile_Info& tileInfo);
+    static float GetExpAnimeDuration(int exp);
+
+    // ---- display
+    static void RoleAttributeColor(engine::Text& text, int fixValue);
+    static void RoleItemNameColor(engine::Text& text, const Role& owner, const std::shared_ptr<Item>& item);
+    static void SetBattleAttributePoint(engine::Text& text, int point);
+    static std::string BattleAttributePointText(int point);
+    // The new shop items of the current level: "无", or the names joined by "、" and ended by "。".
+    std::string GetNewSaleItem();
+
+    // ---- warehouse
+    void UseItemInWareHouse(const std::shared_ptr<Item>& item);
+
+private:
+    std::string NewSaleItem;
+    std::deque<EM_Faction> factionQueue;
 };
 
 }  // namespace Marovane::Runtime

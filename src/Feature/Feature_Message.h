@@ -1,10 +1,28 @@
 #pragma once
-// The message feature: owns the game's bus between logic and screens. The bus is made when the feature
-// is added, so nothing registers before. The hook-moment dispatch operations join it with the rules.
+// The message feature: owns the game's bus between logic and screens, and dispatches the rule hook
+// moments to the trigger buses of the skill, bonus and affix rule objects. Each dispatch decides
+// which units are concerned, which of their rule objects are asked and in which order; a rule is
+// called only when its bus listens for the moment (a safe send), and its handlers run inside the call.
+// Every loop walks a copy of its collection, so a rule that changes a unit's tables cannot disturb it.
+//
+// The duel forms take the duel side (a record with the side's unit `me`) and the battle forms the
+// battle (with `attacker` and `defender`); they are templates so that the duel records of the combat
+// rules plug in as they are, and the rules receive exactly the object the caller passed.
 #include <memory>
+#include <vector>
 
+#include "Data/Role/Item.h"
+#include "Data/Role/Role.h"
+#include "DataBase/SO_Affix.h"
+#include "DataBase/SO_Bonus.h"
+#include "DataBase/SO_Item.h"
+#include "DataBase/SO_Skill.h"
 #include "Feature/EM_MessageID.h"
+#include "Feature/Feature_Affix.h"
 #include "Feature/Feature_Base.h"
+#include "Feature/Feature_Bonus.h"
+#include "Feature/Feature_Skill.h"
+#include "Logic/EM_TriggerTime.h"
 #include "Utility/Runtime/Message.h"
 
 namespace Marovane::Runtime {
@@ -13,10 +31,82 @@ class Feature_Message : public Feature_Base {
 public:
     using Bus = Ostrel::Utility::Message<EM_MessageID>;
 
-    // Null until the feature has been added.
+    // Null until the feature has been added, so nothing can register before.
     static inline std::shared_ptr<Bus> MESSAGE;
 
     void OnAdd() override { MESSAGE = std::make_shared<Bus>(); }
+
+    // ---- moments without units
+    static void TriggerBonus(EM_TriggerTime time);
+    static void TriggerSkill(EM_TriggerTime time);
+
+    // ---- aura moments: player units on the map and alive, then living computer units, table order
+    static void TriggerBonusInAura(EM_TriggerTime time);
+    static void TriggerSkillInAura(EM_TriggerTime time);
+    // The unit's area affixes: of its duel weapon, or without one of each usable attack weapon.
+    static void TriggerAffixInAura(EM_TriggerTime time, const std::shared_ptr<Role>& unit);
+
+    // ---- duel moments: the side's unit, when alive
+    template <class DuelSide>
+    static void TriggerAffixInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
+        const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
+        if (!me || me->IsDead || !me->DuelWeapon) return;
+        for (const auto& affix : AffixesOf(*me->DuelWeapon)) AffixLogic(affix->ID).Trigger.SendSafe(time, duel);
+    }
+    template <class DuelSide>
+    static void TriggerBonusInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
+        const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
+        if (!me || me->IsDead) return;
+        for (EM_Bonus id : BonusesOf(*me)) BonusLogic(id).Trigger.SendSafe(time, duel);
+    }
+    template <class DuelSide>
+    static void TriggerSkillInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
+        const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
+        if (!me || me->IsDead) return;
+        for (EM_Skill id : std::vector<EM_Skill>(me->UsableSkills)) SkillLogic(id).Trigger.SendSafe(time, duel);
+    }
+
+    // ---- battle moments: the battle's attacker when isAttacker, else its defender, when alive
+    template <class BattleT>
+    static void TriggerAffixInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+        const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
+        if (!unit || unit->IsDead || !unit->DuelWeapon) return;
+        for (const auto& affix : AffixesOf(*unit->DuelWeapon))
+            AffixLogic(affix->ID).Trigger.SendSafe(time, battle, isAttacker);
+    }
+    template <class BattleT>
+    static void TriggerBonusInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+        const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
+        if (!unit || unit->IsDead) return;
+        for (EM_Bonus id : BonusesOf(*unit)) BonusLogic(id).Trigger.SendSafe(time, battle, isAttacker);
+    }
+    template <class BattleT>
+    static void TriggerSkillInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+        const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
+        if (!unit || unit->IsDead) return;
+        for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills))
+            SkillLogic(id).Trigger.SendSafe(time, battle, isAttacker);
+    }
+
+    // ---- map moment: both units alive and a weapon given
+    static void TriggerAffixInMap(EM_TriggerTime time, const std::shared_ptr<Role>& self,
+                                  const std::shared_ptr<Role>& other, const std::shared_ptr<Item>& weapon);
+
+private:
+    // The registries' missing-key error for an ID without a rule object.
+    static Logic::Skill& SkillLogic(EM_Skill id) { return *Feature_Skill::DB.At(id); }
+    static Logic::Bonus& BonusLogic(EM_Bonus id) { return *Feature_Bonus::DB.At(id); }
+    static Logic::Affix& AffixLogic(EM_Affix id) { return *Feature_Affix::DB.At(id); }
+    // Copies of a unit's collections, taken before any rule runs.
+    static std::vector<EM_Bonus> BonusesOf(const Role& unit) { return unit.BonusInfos().Keys(); }
+    static std::vector<std::shared_ptr<SO_Affix>> AffixesOf(const Item& weapon) { return weapon.database->特殊效果; }
+    template <class BattleT>
+    static std::shared_ptr<Role> SideOf(const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+        if (!battle) return nullptr;
+        return isAttacker ? battle->attacker : battle->defender;
+    }
+    // The units of an aura moment, in dispatch order.
+    static std::vector<std::shared_ptr<Role>> AuraUnits();
 };
 
 }  // namespace Marovane::Runtime

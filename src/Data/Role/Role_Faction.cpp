@@ -10,7 +10,7 @@
 #include "DataBase/SO_Item_Type.h"
 #include "DataBase/SO_Job.h"
 #include "DataBase/SO_Role.h"
-#include "Feature/Feature_Role.h"
+#include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Global.h"
 #include "Utility/Runtime/RunTimeUtil.h"
 

@@ -1,0 +1,172 @@
+// The map's searches on maps with terrain costs: A* corner to corner on 25 x 20 and 100 x 100, the
+// same searches by a plain binary-heap Dijkstra (the yardstick, written here over the same terrain
+// lookup and enemy test), and the flood fill on 25 x 20 with a budget of 8. After the run the ratio
+// of A* to Dijkstra is printed for each size.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Algorithm/AStar.h"
+#include "Algorithm/FloodFill.h"
+#include "DataBase/SO_Map.h"
+#include "DataBase/SO_Tile.h"
+#include "DataBase/SO_Tile_Info.h"
+#include "Feature/Feature_Map.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Global.h"
+
+using namespace Marovane::Runtime;
+
+namespace {
+
+void Load(void (*load)(const LoadedAsset&), const std::string& address, const nlohmann::json& j) {
+    load(LoadedAsset{address, "bench/" + address + ".json", std::make_shared<const nlohmann::json>(j)});
+}
+
+// Terrain kinds with costs 1 to 4; the map is a fixed pattern of them with short wall-free bands.
+void Setup() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    const std::pair<EM_Tile, int> kinds[] = {{EM_Tile::平地, 1}, {EM_Tile::河流, 2}, {EM_Tile::森林, 3}, {EM_Tile::山脉, 4}};
+    for (auto [kind, c] : kinds) {
+        Load(&SO_Tile_Info::LoadAsset, "I" + std::to_string(c),
+             {{"id", EnumName(kind)}, {"tileName", ""}, {"recoveryPoint", 0}, {"actionPoint", 0}, {"hitRate", 0},
+              {"evasionRate", 0}, {"power", 0}, {"defend", 0},
+              {"cost", {{"lightArmor", c}, {"heavyArmor", c}, {"magic", c}, {"range", c}, {"knight", c}, {"pirate", c},
+                        {"pegasus", c}}}});
+        Load(&SO_Tile::LoadAsset, "T" + std::to_string(c),
+             {{"sprite", ""}, {"defaultTerrainType", EnumName(kind)}, {"animatedSprites", nlohmann::json::array()},
+              {"animationSpeed", 0}});
+    }
+    for (auto [id, w, h] : {std::tuple{1, 25, 20}, std::tuple{2, 100, 100}}) {
+        nlohmann::json cells = nlohmann::json::array();
+        uint32_t s = 12345;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                s = s * 1103515245u + 12345u;
+                int c = (s >> 16) % 10 < 6 ? 1 : 2 + int((s >> 20) % 3);
+                cells.push_back({{"positionX", x}, {"positionY", y}, {"tileName", "T" + std::to_string(c)}});
+            }
+        Load(&SO_Map::LoadAsset, "M" + std::to_string(id),
+             {{"id", id}, {"size", {{"x", w}, {"y", h}}}, {"highlightPositionList", nlohmann::json::array()},
+              {"foregroundTiles", nlohmann::json::array()}, {"backgroundTiles", nlohmann::json::array()},
+              {"castleTiles", nlohmann::json::array()}, {"algorithmTiles", cells}});
+    }
+    static Feature_Map map;
+    static Feature_Role roles;
+    Global::MAP = &map;
+    Global::ROLE = &roles;
+}
+
+void UseMap(int id) {
+    Global::MAP->currentMap = SO_Map::DB().At(id);
+    Global::MAP->mapID = id;
+}
+
+void AStarCorner(benchmark::State& state) {
+    Setup();
+    const int id = int(state.range(0));
+    UseMap(id);
+    const auto map = SO_Map::DB().At(id);
+    AStar& as = AStar::AS();
+    as.aStarParam = {map, Global::HALF_MAX, false, {0, 0}, {map->size.x - 1, map->size.y - 1}, EM_MoveType::轻装甲, {}};
+    for (auto _ : state) {
+        as.Search();
+        benchmark::DoNotOptimize(as.aStarResult.usedCost);
+    }
+    state.counters["cost"] = as.aStarResult.usedCost;
+}
+
+// The yardstick: Dijkstra with a binary heap, asking the same terrain and enemy costs per cell.
+int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
+    const int w = map.size.x, h = map.size.y;
+    std::vector<int> dist(size_t(w) * size_t(h), Global::MAX);
+    using Entry = std::pair<int, int>;  // cost, cell index
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    dist[size_t(from.y * w + from.x)] = 0;
+    open.push({0, from.y * w + from.x});
+    const std::vector<EM_Faction> enemies;
+    const Vector2Int steps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    while (!open.empty()) {
+        auto [d, i] = open.top();
+        open.pop();
+        if (d > dist[size_t(i)]) continue;
+        const Vector2Int c{i % w, i / w};
+        if (c == to) return d;
+        for (auto s : steps) {
+            const Vector2Int n{c.x + s.x, c.y + s.y};
+            if (n.x < 0 || n.x >= w || n.y < 0 || n.y >= h) continue;
+            auto info = Global::MAP->GetTerrainInfo(n);
+            int cost = FloodFill::EnemyFactionCost(enemies, info ? info->cost[EM_MoveType::轻装甲] : Global::MAX, n);
+            const int nd = d + cost;
+            int& best = dist[size_t(n.y * w + n.x)];
+            if (nd < best) {
+                best = nd;
+                open.push({nd, n.y * w + n.x});
+            }
+        }
+    }
+    return -1;
+}
+
+void DijkstraCorner(benchmark::State& state) {
+    Setup();
+    const int id = int(state.range(0));
+    UseMap(id);
+    const auto map = SO_Map::DB().At(id);
+    int cost = 0;
+    for (auto _ : state) {
+        cost = Dijkstra(*map, {0, 0}, {map->size.x - 1, map->size.y - 1});
+        benchmark::DoNotOptimize(cost);
+    }
+    state.counters["cost"] = cost;
+}
+
+void FloodFill25x20(benchmark::State& state) {
+    Setup();
+    UseMap(1);
+    FloodFill& ff = FloodFill::FF();
+    ff.floodFillParam = {1, 8, false, EM_MoveType::轻装甲, {12, 10}};
+    for (auto _ : state) {
+        ff.Fill();
+        benchmark::DoNotOptimize(ff.floodFillResult.canMoveNodeList.size());
+    }
+    state.counters["cells"] = double(ff.floodFillResult.canMoveNodeList.size());
+}
+
+BENCHMARK(AStarCorner)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DijkstraCorner)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FloodFill25x20)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's time per iteration by name, for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* size : {"1", "2"}) {
+        auto a = reporter.times.find(std::string("AStarCorner/") + size);
+        auto d = reporter.times.find(std::string("DijkstraCorner/") + size);
+        if (a != reporter.times.end() && d != reporter.times.end() && d->second > 0)
+            std::printf("A* / Dijkstra on %s: %.2f\n", size[0] == '1' ? "25x20" : "100x100", a->second / d->second);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,55 @@
+#include "Feature/Feature_Message.h"
+
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Global.h"
+
+namespace Marovane::Runtime {
+
+void Feature_Message::TriggerBonus(EM_TriggerTime time) {
+    for (EM_Bonus id : SO_Bonus::DB().Keys()) BonusLogic(id).Trigger.SendSafe(time);
+}
+
+void Feature_Message::TriggerSkill(EM_TriggerTime time) {
+    for (EM_Skill id : SO_Skill::DB().Keys()) SkillLogic(id).Trigger.SendSafe(time);
+}
+
+std::vector<std::shared_ptr<Role>> Feature_Message::AuraUnits() {
+    std::vector<std::shared_ptr<Role>> units;
+    if (!Global::ROLE) return units;
+    for (const auto& [id, p] : Global::ROLE->Players())
+        if (p->IsGoMap && !p->IsDead) units.push_back(p);
+    for (const auto& [id, r] : Global::ROLE->Robots())
+        if (!r->IsDead) units.push_back(r);
+    return units;
+}
+
+void Feature_Message::TriggerBonusInAura(EM_TriggerTime time) {
+    for (const auto& unit : AuraUnits())
+        for (EM_Bonus id : BonusesOf(*unit)) BonusLogic(id).Trigger.SendSafe(time, unit);
+}
+
+void Feature_Message::TriggerSkillInAura(EM_TriggerTime time) {
+    for (const auto& unit : AuraUnits())
+        for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills)) SkillLogic(id).Trigger.SendSafe(time, unit);
+}
+
+void Feature_Message::TriggerAffixInAura(EM_TriggerTime time, const std::shared_ptr<Role>& unit) {
+    if (!unit || unit->IsDead) return;
+    std::vector<std::shared_ptr<Item>> weapons;
+    if (unit->DuelWeapon) {
+        weapons.push_back(unit->DuelWeapon);
+    } else {
+        for (const auto& [id, weapon] : unit->UsableAttackWeapons) weapons.push_back(weapon);
+    }
+    for (const auto& weapon : weapons)
+        for (const auto& affix : AffixesOf(*weapon))
+            if (affix->isAreaAffix) AffixLogic(affix->ID).Trigger.SendSafe(time, unit);
+}
+
+void Feature_Message::TriggerAffixInMap(EM_TriggerTime time, const std::shared_ptr<Role>& self,
+                                        const std::shared_ptr<Role>& other, const std::shared_ptr<Item>& weapon) {
+    if (!self || !other || !weapon || self->IsDead || other->IsDead) return;
+    for (const auto& affix : AffixesOf(*weapon)) AffixLogic(affix->ID).Trigger.SendSafe(time, self, other);
+}
+
+}  // namespace Marovane::Runtime
