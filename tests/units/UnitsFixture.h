@@ -1,8 +1,8 @@
 #pragma once
 // The game's own content loaded once per suite, and per test a headless engine with the level map's
-// layers (the Map subtree of the game template), the progress state, settings, unit registry and
-// save feature set on Global, a fresh save folder and preferences file. Every unit is removed again
-// after each test (the registry empties their bonus tables), so nothing of one test reaches the next.
+// layers (the Map subtree of the game template, level 1 drawn), the progress state, settings, rule
+// registries and unit registry set on Global, a fresh save folder and preferences file. Every unit is removed
+// again after each test (the registry empties their bonus tables), so nothing of one test reaches the next.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,12 +18,15 @@
 #include "DataBase/SO_Level.h"
 #include "DataBase/SO_OriginRole.h"
 #include "DataBase/SO_Role.h"
+#include "Feature/Feature_Affix.h"
+#include "Feature/Feature_Bonus.h"
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Database.h"
 #include "Feature/Feature_Map.h"
 #include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_Save.h"
 #include "Feature/Feature_Setting.h"
+#include "Feature/Feature_Skill.h"
 #include "Feature/Global.h"
 #include "Launch/GameComponents.h"
 #include "Utility/Runtime/Serialize/SavePathHelper.h"
@@ -34,6 +37,15 @@
 namespace units_tests {
 
 using namespace Marovane::Runtime;
+
+class QuietSkill : public Logic::Skill {
+public:
+    explicit QuietSkill(EM_Skill id) : id_(id) {}
+    EM_Skill ID() const override { return id_; }
+
+private:
+    EM_Skill id_;
+};
 
 class UnitsTest : public ::testing::Test {
 protected:
@@ -63,6 +75,7 @@ protected:
         RegisterGameComponents(rt.scene());
         dataDir = testing_support::TempDir("units");
         Ostrel::Utility::SavePathHelper::SetDataRoot(dataDir);
+        Ostrel::Utility::SavePathHelper::Instance();  // makes the save folder
         rt.prefs().Open(dataDir + "/preferences.json");
         config = SO_Config::CONFIG;
 
@@ -85,6 +98,16 @@ protected:
         Global::ROLE = &roles;
         Global::DATABASE = &db;
         Global::SETTING = &setting;
+        Global::SKILL = &skills;
+        Global::BONUS = &bonuses;
+        Global::AFFIX = &affixes;
+        skills.OnAdd();
+        // Skills without their rules yet: an object that acts on nothing, for every kind.
+        for (const auto& m : EnumInfo<EM_Skill>::members)
+            if (!Feature_Skill::DB.contains(m.value))
+                Feature_Skill::DB.Add(m.value, std::make_shared<QuietSkill>(m.value));
+        bonuses.OnAdd();
+        affixes.OnAdd();
         map.Bind(mapObject);
         map.PrintMap(1);
     }
@@ -97,6 +120,10 @@ protected:
         Global::ROLE = nullptr;
         Global::DATABASE = nullptr;
         Global::SETTING = nullptr;
+        Global::SKILL = nullptr;
+        Global::BONUS = nullptr;
+        Global::AFFIX = nullptr;
+        Feature_Skill::DB.Clear();
         eng.reset();
     }
 
@@ -138,6 +165,9 @@ protected:
     Feature_Map map;
     Feature_Role roles;
     Feature_Setting setting;
+    Feature_Skill skills;
+    Feature_Bonus bonuses;
+    Feature_Affix affixes;
 };
 
 }  // namespace units_tests
