@@ -35,7 +35,7 @@ struct Frame {
         auto* camObj = scene.CreateObject("MainCamera");
         camObj->localPosition = {12.5f, 10, -10};
         camObj->AddComponent<Camera>()->orthographicSize = 10;
-        const char* terrain[] = {"tile_plain", "tile_forest", "tile_mountain", "tile_road", "tile_water", "tile_sand"};
+        const char* terrain[] = {"tile_平地", "tile_森林", "tile_山脉", "tile_沼泽", "tile_河流", "tile_沙漠"};
         const char* layers[] = {"TerrainBackground", "TerrainForeground", "TerrainCastle", "Range", "HighLight", "Cursor"};
         auto* map = scene.CreateObject("Map");
         for (int l = 0; l < 6; ++l) {
@@ -49,8 +49,8 @@ struct Frame {
                                (l == 5 && x == 8 && y == 9);
                     if (!put) continue;
                     const char* name = l == 0   ? terrain[(x / 3 + y / 4) % 6]
-                                       : l == 1 ? "tile_forest"
-                                       : l == 2 ? "tile_castle"
+                                       : l == 1 ? "tile_森林"
+                                       : l == 2 ? "tile_堡垒"
                                        : l == 3 ? "moveRange_Player"
                                        : l == 4 ? "HighLightRange"
                                                 : "cursorTile";

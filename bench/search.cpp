@@ -34,15 +34,30 @@ void Setup() {
     static bool done = false;
     if (done) return;
     done = true;
-    const std::pair<EM_Tile, int> kinds[] = {{EM_Tile::平地, 1}, {EM_Tile::河流, 2}, {EM_Tile::森林, 3}, {EM_Tile::山脉, 4}};
+    const std::pair<EM_Tile, int> kinds[] = {
+        {EM_Tile::平地, 1}, {EM_Tile::河流, 2}, {EM_Tile::森林, 3}, {EM_Tile::山脉, 4}};
     for (auto [kind, c] : kinds) {
         Load(&SO_Tile_Info::LoadAsset, "I" + std::to_string(c),
-             {{"id", EnumName(kind)}, {"tileName", ""}, {"recoveryPoint", 0}, {"actionPoint", 0}, {"hitRate", 0},
-              {"evasionRate", 0}, {"power", 0}, {"defend", 0},
-              {"cost", {{"lightArmor", c}, {"heavyArmor", c}, {"magic", c}, {"range", c}, {"knight", c}, {"pirate", c},
-                        {"pegasus", c}}}});
+             {{"id", EnumName(kind)},
+              {"tileName", ""},
+              {"recoveryPoint", 0},
+              {"actionPoint", 0},
+              {"hitRate", 0},
+              {"evasionRate", 0},
+              {"power", 0},
+              {"defend", 0},
+              {"cost",
+               {{"lightArmor", c},
+                {"heavyArmor", c},
+                {"magic", c},
+                {"range", c},
+                {"knight", c},
+                {"pirate", c},
+                {"pegasus", c}}}});
         Load(&SO_Tile::LoadAsset, "T" + std::to_string(c),
-             {{"sprite", ""}, {"defaultTerrainType", EnumName(kind)}, {"animatedSprites", nlohmann::json::array()},
+             {{"sprite", ""},
+              {"defaultTerrainType", EnumName(kind)},
+              {"animatedSprites", nlohmann::json::array()},
               {"animationSpeed", 0}});
     }
     for (auto [id, w, h] : {std::tuple{1, 25, 20}, std::tuple{2, 100, 100}}) {
@@ -55,9 +70,13 @@ void Setup() {
                 cells.push_back({{"positionX", x}, {"positionY", y}, {"tileName", "T" + std::to_string(c)}});
             }
         Load(&SO_Map::LoadAsset, "M" + std::to_string(id),
-             {{"id", id}, {"size", {{"x", w}, {"y", h}}}, {"highlightPositionList", nlohmann::json::array()},
-              {"foregroundTiles", nlohmann::json::array()}, {"backgroundTiles", nlohmann::json::array()},
-              {"castleTiles", nlohmann::json::array()}, {"algorithmTiles", cells}});
+             {{"id", id},
+              {"size", {{"x", w}, {"y", h}}},
+              {"highlightPositionList", nlohmann::json::array()},
+              {"foregroundTiles", nlohmann::json::array()},
+              {"backgroundTiles", nlohmann::json::array()},
+              {"castleTiles", nlohmann::json::array()},
+              {"algorithmTiles", cells}});
     }
     static Feature_Map map;
     static Feature_Role roles;
@@ -76,7 +95,8 @@ void AStarCorner(benchmark::State& state) {
     UseMap(id);
     const auto map = SO_Map::DB().At(id);
     AStar& as = AStar::AS();
-    as.aStarParam = {map, Global::HALF_MAX, false, {0, 0}, {map->size.x - 1, map->size.y - 1}, EM_MoveType::轻装甲, {}};
+    as.aStarParam = {
+        map, Global::HALF_MAX, false, {0, 0}, {map->size.x - 1, map->size.y - 1}, EM_MoveType::轻装甲, {}};
     for (auto _ : state) {
         as.Search();
         benchmark::DoNotOptimize(as.aStarResult.usedCost);
@@ -104,7 +124,8 @@ int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
             const Vector2Int n{c.x + s.x, c.y + s.y};
             if (n.x < 0 || n.x >= w || n.y < 0 || n.y >= h) continue;
             auto info = Global::MAP->GetTerrainInfo(n);
-            int cost = FloodFill::EnemyFactionCost(enemies, info ? info->cost[EM_MoveType::轻装甲] : Global::MAX, n);
+            int cost =
+                FloodFill::EnemyFactionCost(enemies, info ? info->cost[EM_MoveType::轻装甲] : Global::MAX, n);
             const int nd = d + cost;
             int& best = dist[size_t(n.y * w + n.x)];
             if (nd < best) {
@@ -165,7 +186,8 @@ int main(int argc, char** argv) {
         auto a = reporter.times.find(std::string("AStarCorner/") + size);
         auto d = reporter.times.find(std::string("DijkstraCorner/") + size);
         if (a != reporter.times.end() && d != reporter.times.end() && d->second > 0)
-            std::printf("A* / Dijkstra on %s: %.2f\n", size[0] == '1' ? "25x20" : "100x100", a->second / d->second);
+            std::printf("A* / Dijkstra on %s: %.2f\n", size[0] == '1' ? "25x20" : "100x100",
+                        a->second / d->second);
     }
     benchmark::Shutdown();
     return 0;

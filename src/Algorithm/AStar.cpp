@@ -15,7 +15,9 @@ namespace {
 
 constexpr Vector2Int kSteps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};  // Up, Left, Down, Right
 
-int Manhattan(Vector2Int a, Vector2Int b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
+int Manhattan(Vector2Int a, Vector2Int b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
 
 template <class List>
 typename List::value_type* FindAt(List& list, Vector2Int cell) {
@@ -112,7 +114,8 @@ void AStar::Search() {
             for (const Node* k = p.get(); k; k = k->parent.get()) aStarResult.minPath.push_back(k->pos);
             for (size_t k = aStarResult.minPath.size() - 1; k >= 1; --k) {
                 aStarResult.movePositions.push_back(aStarResult.minPath[k - 1]);
-                aStarResult.moveDirections.push_back(GetDirection(aStarResult.minPath[k], aStarResult.minPath[k - 1]));
+                aStarResult.moveDirections.push_back(
+                    GetDirection(aStarResult.minPath[k], aStarResult.minPath[k - 1]));
             }
             return;
         }

@@ -40,9 +40,9 @@ public:
     };
     struct Result {
         int usedCost = 0;
-        std::vector<Vector2Int> minPath;        // target first, back to the start (included)
-        std::vector<Vector2Int> movePositions;  // from the first cell after the start to the target
-        std::vector<Vector2Int> moveDirections; // the step into each move position
+        std::vector<Vector2Int> minPath;         // target first, back to the start (included)
+        std::vector<Vector2Int> movePositions;   // from the first cell after the start to the target
+        std::vector<Vector2Int> moveDirections;  // the step into each move position
     };
 
     static AStar& AS();

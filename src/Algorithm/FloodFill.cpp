@@ -28,7 +28,8 @@ FloodFill& FloodFill::FF() {
 int FloodFill::EnemyFactionCost(const std::vector<EM_Faction>& enemies, int cost, Vector2Int cell) {
     if (!Global::ROLE) return cost;
     for (const auto& [id, p] : Global::ROLE->Players())
-        if (p->IsGoMap && !p->IsDead && p->CellPosCurrent == cell && Contains(enemies, p->Faction)) return Global::MAX;
+        if (p->IsGoMap && !p->IsDead && p->CellPosCurrent == cell && Contains(enemies, p->Faction))
+            return Global::MAX;
     for (const auto& [id, r] : Global::ROLE->Robots())
         if (!r->IsDead && r->CellPosCurrent == cell && Contains(enemies, r->Faction)) return Global::MAX;
     return cost;
@@ -39,7 +40,8 @@ void FloodFill::Fill() {
     list.clear();
     // The fill blocks on the enemies of the operated unit, whatever cell and move type it was given.
     // With no operated unit nothing blocks (rather than reading a unit that is not there).
-    std::shared_ptr<Role> current = Global::ROLE ? Global::ROLE->GetByID(Global::ROLE->CurrentRoleID) : nullptr;
+    std::shared_ptr<Role> current =
+        Global::ROLE ? Global::ROLE->GetByID(Global::ROLE->CurrentRoleID) : nullptr;
     if (current) {
         current->UpdateEnemyFactions();
         enemyFactions = current->EnemyFactions;

@@ -70,7 +70,8 @@ DirectoryContentSource::DirectoryContentSource(std::string root) : root_(std::mo
         std::string rel = Relative(p, root_);
         std::string name = p.filename().string();
         if (name.empty() || name[0] == '.') continue;
-        // A sprite sheet's description belongs to its image, as in the engine's asset store.
+        // A sprite sheet's description belongs to its image and has no address of its own (as in the
+        // engine's asset store).
         if (name.size() > 11 && name.compare(name.size() - 11, 11, ".sheet.json") == 0) continue;
         std::string address = name.substr(0, name.find('.'));
         Entry e;

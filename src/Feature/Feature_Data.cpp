@@ -25,7 +25,8 @@ using Ostrel::Utility::MathUtil;
 // ---- state
 
 void Feature_Data::ResetFactionQueue() {
-    for (EM_Faction f : {EM_Faction::玩家, EM_Faction::友方, EM_Faction::敌人, EM_Faction::中立}) factionQueue.push_back(f);
+    for (EM_Faction f : {EM_Faction::玩家, EM_Faction::友方, EM_Faction::敌人, EM_Faction::中立})
+        factionQueue.push_back(f);
 }
 
 bool Feature_Data::NextFaction() {
@@ -57,9 +58,12 @@ int Feature_Data::HealExp(const Role& doHeal, const Role& healTarget) {
         // Each threshold is rounded to a float before the comparison.
         const float t16 = 1.6f * m, t12 = 1.2f * m, t08 = 0.8f * m;
         float f = 0.1f;
-        if (lost >= t16) f = 0.8f;
-        else if (lost >= t12) f = 0.6f;
-        else if (lost >= t08) f = 0.4f;
+        if (lost >= t16)
+            f = 0.8f;
+        else if (lost >= t12)
+            f = 0.6f;
+        else if (lost >= t08)
+            f = 0.4f;
         e = MathUtil::Scale(config.EXP_HEAL_MAX, f);
     }
     if (doHeal.Level == config.MAX_LEVEL - 1) e = std::min(e, 100 - doHeal.Exp);
@@ -113,7 +117,9 @@ void Style(engine::Text& text, bool bold, engine::Color color) {
     text.color = color;
 }
 
-engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+engine::Color Rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 
 bool InTable(const Role::ItemTable& table, const std::shared_ptr<Item>& item) {
     for (const auto& [id, it] : table)
@@ -124,29 +130,52 @@ bool InTable(const Role::ItemTable& table, const std::shared_ptr<Item>& item) {
 }  // namespace
 
 void Feature_Data::RoleAttributeColor(engine::Text& text, int fixValue) {
-    if (fixValue > 0) Style(text, true, Rgb(34, 175, 81));
-    else if (fixValue < 0) Style(text, true, Rgb(250, 60, 24));
-    else Style(text, false, engine::Color::white());
+    if (fixValue > 0)
+        Style(text, true, Rgb(34, 175, 81));
+    else if (fixValue < 0)
+        Style(text, true, Rgb(250, 60, 24));
+    else
+        Style(text, false, engine::Color::white());
 }
 
-void Feature_Data::RoleItemNameColor(engine::Text& text, const Role& owner, const std::shared_ptr<Item>& item) {
+void Feature_Data::RoleItemNameColor(engine::Text& text, const Role& owner,
+                                     const std::shared_ptr<Item>& item) {
     const SO_Item& asset = *item->database;
     const EM_ItemType kind = asset.类型 ? asset.类型->id : asset.类型ID;
     bool usable = true;
     switch (static_cast<int>(kind)) {
-        case 1: case 2: case 3: case 4: case 5: usable = InTable(owner.UsableAttackWeapons, item); break;
-        case 6: usable = InTable(owner.UsableHealWeapons, item); break;
-        case 7: usable = InTable(owner.UsableItems, item); break;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            usable = InTable(owner.UsableAttackWeapons, item);
+            break;
+        case 6:
+            usable = InTable(owner.UsableHealWeapons, item);
+            break;
+        case 7:
+            usable = InTable(owner.UsableItems, item);
+            break;
         case 9: {
             const auto& job = owner.Database ? owner.Database->jobAfter : nullptr;
             usable = job && job->jobChangeRequire == asset.id;
             break;
         }
-        case 0: case 8: case 10: case 11: case 12: usable = true; break;
-        default: throw std::out_of_range("item type");
+        case 0:
+        case 8:
+        case 10:
+        case 11:
+        case 12:
+            usable = true;
+            break;
+        default:
+            throw std::out_of_range("item type");
     }
-    if (usable) Style(text, false, engine::Color::white());
-    else Style(text, true, Rgb(255, 51, 0));
+    if (usable)
+        Style(text, false, engine::Color::white());
+    else
+        Style(text, true, Rgb(255, 51, 0));
 }
 
 std::string Feature_Data::BattleAttributePointText(int point) {
@@ -155,7 +184,9 @@ std::string Feature_Data::BattleAttributePointText(int point) {
     return std::to_string(point);
 }
 
-void Feature_Data::SetBattleAttributePoint(engine::Text& text, int point) { text.setText(BattleAttributePointText(point)); }
+void Feature_Data::SetBattleAttributePoint(engine::Text& text, int point) {
+    text.setText(BattleAttributePointText(point));
+}
 
 std::string Feature_Data::GetNewSaleItem() {
     NewSaleItem.clear();

@@ -31,21 +31,27 @@ using Ostrel::Utility::DebugUtil;
 
 namespace {
 
-engine::Vector3Int Cell3(Vector2Int c) { return {c.x, c.y, 0}; }
+engine::Vector3Int Cell3(Vector2Int c) {
+    return {c.x, c.y, 0};
+}
 
 engine::Tilemap* LayerOf(engine::GameObject* map, const char* name) {
     engine::GameObject* child = map ? map->Find(name) : nullptr;
     return child ? child->GetComponent<engine::Tilemap>() : nullptr;
 }
 
-std::string SizeText(Vector2Int size) { return "(" + std::to_string(size.x) + ", " + std::to_string(size.y) + ")"; }
+std::string SizeText(Vector2Int size) {
+    return "(" + std::to_string(size.x) + ", " + std::to_string(size.y) + ")";
+}
 
 Feature_Database& Tiles() {
     if (!Global::DATABASE) throw std::logic_error("Feature_Map: the database feature has not been added");
     return *Global::DATABASE;
 }
 
-bool SameDirection(Vector2Int a, Vector2Int b) { return a == b; }
+bool SameDirection(Vector2Int a, Vector2Int b) {
+    return a == b;
+}
 
 }  // namespace
 
@@ -72,8 +78,9 @@ bool Feature_Map::IsInMapRange(int x, int y) const {
     const Vector2Int size = currentMap->size;
     if (x >= 0 && x < size.x && y >= 0 && y < size.y) return true;
     DebugUtil::LogError("错误! 位置 (" + std::to_string(x) + "," + std::to_string(y) + ") 超出了关卡 " +
-                            std::to_string(currentMap->id) + " 的边界, 大小: " + SizeText(size) + ", 可用范围: (" +
-                            std::to_string(size.x - 1) + "," + std::to_string(size.y - 1) + ")",
+                            std::to_string(currentMap->id) + " 的边界, 大小: " + SizeText(size) +
+                            ", 可用范围: (" + std::to_string(size.x - 1) + "," + std::to_string(size.y - 1) +
+                            ")",
                         DebugUtil::红);
     return false;
 }
@@ -102,7 +109,8 @@ engine::Vector3 Feature_Map::GetWorldPosition(Vector2Int cell) const {
 
 bool Feature_Map::TryGetClickCellPosition(engine::Vector3Int& cell) const {
     cell = {0, 0, 0};
-    if (!currentMap || !tilemapTerrainForeground || !Global::WORLD || !Global::WORLD->gameObject()) return false;
+    if (!currentMap || !tilemapTerrainForeground || !Global::WORLD || !Global::WORLD->gameObject())
+        return false;
     engine::GameObject* camObject = Global::WORLD->gameObject()->Find("MainCamera");
     engine::Camera* camera = camObject ? camObject->GetComponent<engine::Camera>() : nullptr;
     if (!camera) return false;
@@ -138,14 +146,15 @@ engine::TilePtr Feature_Map::TileOf(const std::shared_ptr<SO_Tile>& tile) {
         made = std::make_shared<engine::Tile>();
     }
     made->name = tile->name;
-    if (drawing && !tile->sprite.empty()) made->sprite = engine::Runtime::Current().graphics().LoadSprite(tile->sprite);
+    if (drawing && !tile->sprite.empty())
+        made->sprite = engine::Runtime::Current().graphics().LoadSprite(tile->sprite);
     tiles_[tile.get()] = made;
     return made;
 }
 
 void Feature_Map::ClearMap() {
-    for (auto* layer : {tilemapTerrainForeground.get(), tilemapTerrainBackground.get(), tilemapTerrainCastle.get(),
-                        tilemapHighLight.get(), tilemapRange.get()})
+    for (auto* layer : {tilemapTerrainForeground.get(), tilemapTerrainBackground.get(),
+                        tilemapTerrainCastle.get(), tilemapHighLight.get(), tilemapRange.get()})
         if (layer) layer->ClearAllTiles();
     if (Global::DATA) Global::DATA->HadGenerateMap = false;
 }
@@ -212,11 +221,16 @@ void Feature_Map::PrintCursor(Vector2Int cell) {
 
 engine::TilePtr Feature_Map::RangeTileOf(EM_Faction faction) {
     switch (faction) {
-        case EM_Faction::玩家: return TileOf(Tiles().moveRangePlayer);
-        case EM_Faction::友方: return TileOf(Tiles().moveRangeFriend);
-        case EM_Faction::敌人: return TileOf(Tiles().moveRangeEnemy);
-        case EM_Faction::中立: return TileOf(Tiles().moveRangeNeutral);
-        case EM_Faction::无: return nullptr;
+        case EM_Faction::玩家:
+            return TileOf(Tiles().moveRangePlayer);
+        case EM_Faction::友方:
+            return TileOf(Tiles().moveRangeFriend);
+        case EM_Faction::敌人:
+            return TileOf(Tiles().moveRangeEnemy);
+        case EM_Faction::中立:
+            return TileOf(Tiles().moveRangeNeutral);
+        case EM_Faction::无:
+            return nullptr;
     }
     throw std::out_of_range("faction");
 }
@@ -242,11 +256,21 @@ void Feature_Map::PrintActionRange(Feature_Data::EM_RoleAction roleAction) {
     unit->UpdateActionRange(roleAction);
     engine::TilePtr tile;
     switch (roleAction) {
-        case Action::Attack: tile = TileOf(Tiles().attackRange); break;
-        case Action::Heal: tile = TileOf(Tiles().healRange); break;
-        case Action::Swap: tile = TileOf(Tiles().swapRange); break;
-        case Action::Awake: tile = TileOf(Tiles().awakeRange); break;
-        default: DebugUtil::LogError("错误的行动类型!"); break;
+        case Action::Attack:
+            tile = TileOf(Tiles().attackRange);
+            break;
+        case Action::Heal:
+            tile = TileOf(Tiles().healRange);
+            break;
+        case Action::Swap:
+            tile = TileOf(Tiles().swapRange);
+            break;
+        case Action::Awake:
+            tile = TileOf(Tiles().awakeRange);
+            break;
+        default:
+            DebugUtil::LogError("错误的行动类型!");
+            break;
     }
     auto* range = tilemapRange.get();
     if (!range) return;
@@ -273,24 +297,38 @@ void Feature_Map::PrintMoveArrow() {
     for (size_t i = 0; i + 1 < m.size() && i + 1 < d.size(); ++i) {
         const Vector2Int a = d[i], b = d[i + 1];
         std::shared_ptr<SO_Tile> piece = db.movePathCross;
-        if ((a == left && b == left) || (a == right && b == right)) piece = db.movePathLeftRight;
-        else if ((a == up && b == up) || (a == down && b == down)) piece = db.movePathUpDown;
-        else if (a == left && b == down) piece = db.movePathDownRight;
-        else if (a == left && b == up) piece = db.movePathUpRight;
-        else if (a == right && b == down) piece = db.movePathDownLeft;
-        else if (a == right && b == up) piece = db.movePathUpLeft;
-        else if (a == down && b == left) piece = db.movePathUpLeft;
-        else if (a == down && b == right) piece = db.movePathUpRight;
-        else if (a == up && b == left) piece = db.movePathDownLeft;
-        else if (a == up && b == right) piece = db.movePathDownRight;
+        if ((a == left && b == left) || (a == right && b == right))
+            piece = db.movePathLeftRight;
+        else if ((a == up && b == up) || (a == down && b == down))
+            piece = db.movePathUpDown;
+        else if (a == left && b == down)
+            piece = db.movePathDownRight;
+        else if (a == left && b == up)
+            piece = db.movePathUpRight;
+        else if (a == right && b == down)
+            piece = db.movePathDownLeft;
+        else if (a == right && b == up)
+            piece = db.movePathUpLeft;
+        else if (a == down && b == left)
+            piece = db.movePathUpLeft;
+        else if (a == down && b == right)
+            piece = db.movePathUpRight;
+        else if (a == up && b == left)
+            piece = db.movePathDownLeft;
+        else if (a == up && b == right)
+            piece = db.movePathDownRight;
         range->SetTile(Cell3(m[i]), TileOf(piece));
     }
     const Vector2Int last = d.empty() ? Vector2Int{} : d.back();
     std::shared_ptr<SO_Tile> head = db.movePathCross;
-    if (SameDirection(last, left)) head = db.moveArrowLeft;
-    else if (SameDirection(last, right)) head = db.moveArrowRight;
-    else if (SameDirection(last, up)) head = db.moveArrowUp;
-    else if (SameDirection(last, down)) head = db.moveArrowDown;
+    if (SameDirection(last, left))
+        head = db.moveArrowLeft;
+    else if (SameDirection(last, right))
+        head = db.moveArrowRight;
+    else if (SameDirection(last, up))
+        head = db.moveArrowUp;
+    else if (SameDirection(last, down))
+        head = db.moveArrowDown;
     range->SetTile(Cell3(m.back()), TileOf(head));
 }
 
@@ -323,8 +361,8 @@ FloodFill::Result* Feature_Map::GetMoveRange(const std::shared_ptr<Role>& me, in
     return &ff.floodFillResult;
 }
 
-engine::Task<void> Feature_Map::GetMinPath(std::shared_ptr<Role> me, Vector2Int start, Vector2Int end, int moveStep,
-                                           bool isIgnoreEnemyAtEndPos) {
+engine::Task<void> Feature_Map::GetMinPath(std::shared_ptr<Role> me, Vector2Int start, Vector2Int end,
+                                           int moveStep, bool isIgnoreEnemyAtEndPos) {
     AStar& as = AStar::AS();
     as.aStarParam.map = currentMap;
     as.aStarParam.startPoint = start;

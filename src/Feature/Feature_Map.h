@@ -46,10 +46,14 @@ public:
     bool IsInMapRange(engine::Vector3Int cell) const { return IsInMapRange(cell.x, cell.y); }
     // The terrain record of a cell inside the drawn map; null outside it or without a record.
     std::shared_ptr<SO_Tile_Info> GetTerrainInfo(Vector2Int cell) const;
-    std::shared_ptr<SO_Tile_Info> GetTerrainInfo(int x, int y) const { return GetTerrainInfo(Vector2Int{x, y}); }
+    std::shared_ptr<SO_Tile_Info> GetTerrainInfo(int x, int y) const {
+        return GetTerrainInfo(Vector2Int{x, y});
+    }
     // A terrain record for one cell that GetTerrainInfo answers before any drawn map: the unit record's
     // tests place terrain this way without drawing a level. ClearTerrain drops them all.
-    void SetTerrainInfo(Vector2Int cell, std::shared_ptr<SO_Tile_Info> info) { terrainOverride_[cell] = std::move(info); }
+    void SetTerrainInfo(Vector2Int cell, std::shared_ptr<SO_Tile_Info> info) {
+        terrainOverride_[cell] = std::move(info);
+    }
     void ClearTerrain() { terrainOverride_.clear(); }
     // The terrain of a map's cell, without the bounds report (the searches test bounds themselves).
     static std::shared_ptr<SO_Tile_Info> TerrainOf(const SO_Map& map, Vector2Int cell);

@@ -30,7 +30,8 @@ void Feature_Message::TriggerBonusInAura(EM_TriggerTime time) {
 
 void Feature_Message::TriggerSkillInAura(EM_TriggerTime time) {
     for (const auto& unit : AuraUnits())
-        for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills)) SkillLogic(id).Trigger.SendSafe(time, unit);
+        for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills))
+            SkillLogic(id).Trigger.SendSafe(time, unit);
 }
 
 void Feature_Message::TriggerAffixInAura(EM_TriggerTime time, const std::shared_ptr<Role>& unit) {
@@ -47,7 +48,8 @@ void Feature_Message::TriggerAffixInAura(EM_TriggerTime time, const std::shared_
 }
 
 void Feature_Message::TriggerAffixInMap(EM_TriggerTime time, const std::shared_ptr<Role>& self,
-                                        const std::shared_ptr<Role>& other, const std::shared_ptr<Item>& weapon) {
+                                        const std::shared_ptr<Role>& other,
+                                        const std::shared_ptr<Item>& weapon) {
     if (!self || !other || !weapon || self->IsDead || other->IsDead) return;
     for (const auto& affix : AffixesOf(*weapon)) AffixLogic(affix->ID).Trigger.SendSafe(time, self, other);
 }

@@ -51,7 +51,8 @@ public:
     static void TriggerAffixInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
         const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
         if (!me || me->IsDead || !me->DuelWeapon) return;
-        for (const auto& affix : AffixesOf(*me->DuelWeapon)) AffixLogic(affix->ID).Trigger.SendSafe(time, duel);
+        for (const auto& affix : AffixesOf(*me->DuelWeapon))
+            AffixLogic(affix->ID).Trigger.SendSafe(time, duel);
     }
     template <class DuelSide>
     static void TriggerBonusInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
@@ -63,25 +64,29 @@ public:
     static void TriggerSkillInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
         const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
         if (!me || me->IsDead) return;
-        for (EM_Skill id : std::vector<EM_Skill>(me->UsableSkills)) SkillLogic(id).Trigger.SendSafe(time, duel);
+        for (EM_Skill id : std::vector<EM_Skill>(me->UsableSkills))
+            SkillLogic(id).Trigger.SendSafe(time, duel);
     }
 
     // ---- battle moments: the battle's attacker when isAttacker, else its defender, when alive
     template <class BattleT>
-    static void TriggerAffixInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+    static void TriggerAffixInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle,
+                                     bool isAttacker) {
         const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead || !unit->DuelWeapon) return;
         for (const auto& affix : AffixesOf(*unit->DuelWeapon))
             AffixLogic(affix->ID).Trigger.SendSafe(time, battle, isAttacker);
     }
     template <class BattleT>
-    static void TriggerBonusInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+    static void TriggerBonusInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle,
+                                     bool isAttacker) {
         const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead) return;
         for (EM_Bonus id : BonusesOf(*unit)) BonusLogic(id).Trigger.SendSafe(time, battle, isAttacker);
     }
     template <class BattleT>
-    static void TriggerSkillInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+    static void TriggerSkillInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle,
+                                     bool isAttacker) {
         const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead) return;
         for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills))
@@ -99,7 +104,9 @@ private:
     static Logic::Affix& AffixLogic(EM_Affix id) { return *Feature_Affix::DB.At(id); }
     // Copies of a unit's collections, taken before any rule runs.
     static std::vector<EM_Bonus> BonusesOf(const Role& unit) { return unit.BonusInfos().Keys(); }
-    static std::vector<std::shared_ptr<SO_Affix>> AffixesOf(const Item& weapon) { return weapon.database->特殊效果; }
+    static std::vector<std::shared_ptr<SO_Affix>> AffixesOf(const Item& weapon) {
+        return weapon.database->特殊效果;
+    }
     template <class BattleT>
     static std::shared_ptr<Role> SideOf(const std::shared_ptr<BattleT>& battle, bool isAttacker) {
         if (!battle) return nullptr;

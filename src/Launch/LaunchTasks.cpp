@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Feature/GameWorld.h"
+#include "UI/Screen/ScreenUtil.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "Utility/Runtime/Input/InputUtil.h"
 #include "Utility/Runtime/Input/MobileInputUtil.h"
@@ -15,7 +16,9 @@ using Ostrel::Utility::DebugUtil;
 
 namespace {
 
-engine::Runtime& RT() { return engine::Runtime::Current(); }
+engine::Runtime& RT() {
+    return engine::Runtime::Current();
+}
 
 void LogLoadFailure(const std::string& address, const std::string& what) {
     DebugUtil::LogError("Launch : 无法加载资源 \"" + address + "\" : " + what, DebugUtil::红);
@@ -54,7 +57,9 @@ void Task_Init_Platform::OnStart() {
     done = true;
 }
 
-void Task_Init_AssetSystem::OnStart() { LoadGameTemplate(state).Forget(); }
+void Task_Init_AssetSystem::OnStart() {
+    LoadGameTemplate(state).Forget();
+}
 
 void Task_Init_AssetSystem::OnUpdate() {
     if (*state == 1) done = true;
@@ -63,8 +68,10 @@ void Task_Init_AssetSystem::OnUpdate() {
 
 void Task_Init_Input::OnStart() {
     Ostrel::Utility::InputUtil::Init();
-    // The touch refresh runs first in every frame of the world; registered once per process.
+    // Every frame of the world starts with the monitor check, then the touch refresh; registered
+    // once per process.
     static const bool registered = [] {
+        GameWorld::FrameStartSteps().push_back([] { Ostrel::UI::ScreenUtil::OnUpdate_MonitorChange(); });
         GameWorld::FrameStartSteps().push_back([] { Ostrel::Utility::MobileInputUtil::OnUpdate(); });
         return true;
     }();
@@ -72,7 +79,9 @@ void Task_Init_Input::OnStart() {
     done = true;
 }
 
-void Task_Init_Tweening::OnStart() { done = true; }
+void Task_Init_Tweening::OnStart() {
+    done = true;
+}
 
 void Task_Init_TextEffects::OnStart() {
     engine::GameObject* obj = nullptr;
@@ -82,7 +91,9 @@ void Task_Init_TextEffects::OnStart() {
         if (obj) break;
     }
     // The warm-up only fills the text caches early; without its object the game goes on.
-    if (!obj) DebugUtil::LogError(std::string("Launch : 找不到富文本动画对象 ") + kTextEffectsObject, DebugUtil::红);
+    if (!obj)
+        DebugUtil::LogError(std::string("Launch : 找不到富文本动画对象 ") + kTextEffectsObject,
+                            DebugUtil::红);
     done = true;
 }
 

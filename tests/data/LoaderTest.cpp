@@ -1,8 +1,8 @@
 // Pins the loading rules on small content folders: a later asset with a duplicate key replaces the
 // earlier one silently (delivery is by path), a label without assets gives an empty table, two files
-// with one address are refused naming both, and damaged content fails with the file and the field
-// named (wrong type, unknown field, enumeration out of range, broken reference, missing
-// configuration field). Also the terrain lookup against the linear search it replaces.
+// with one address are refused naming both (an image and its sheet description are one address),
+// and damaged content fails with the file and the field named (wrong type, unknown field,
+// enumeration out of range, broken reference, missing configuration field). Also the terrain lookup against the linear search it replaces.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -71,6 +71,14 @@ TEST_F(Loader, TwoFilesWithOneAddressAreRefused) {
         EXPECT_EQ(e.File(), "a/GameConfig.json");
         EXPECT_NE(std::string(e.what()).find("b/GameConfig.json"), std::string::npos);
     }
+}
+
+TEST_F(Loader, ASheetDescriptionSharesItsImagesAddress) {
+    ContentFolder c("sheet");
+    c.File("art/terrain/tile_平地.png", "png").File("art/terrain/tile_平地.sheet.json", R"({"sprites": []})");
+    DirectoryContentSource source(c.Root());
+    EXPECT_TRUE(source.HasArt());
+    EXPECT_TRUE(source.HasAddress("tile_平地"));
 }
 
 TEST_F(Loader, DamagedAssetsNameTheFileAndTheField) {

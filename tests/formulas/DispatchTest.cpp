@@ -42,27 +42,32 @@ struct Battle {
     std::shared_ptr<Role> attacker, defender;
 };
 
-// One argument shape per moment, as on the game's buses. Records "rule:unit" for a unit moment, "rule:attacker|defender" for a battle, "rule:duel" for a duel.
+// One argument shape per moment, as on the game's buses. Records "rule:unit" for a unit moment,
+// "rule:attacker|defender" for a battle, "rule:duel" for a duel.
 template <class Base, class Id>
 class Recording : public Base {
 public:
     explicit Recording(Id id) : id_(id) {
         const std::string name = EnumName(id);
-        this->Trigger.Register(kAura, MessageAction<std::shared_ptr<Role>>::Bind(this, "aura", [name](std::shared_ptr<Role> r) {
-            calls.push_back(name + ":" + r->Name);
-        }));
-        this->Trigger.Register(kDuel, MessageAction<std::shared_ptr<DuelSide>>::Bind(this, "duel", [name](std::shared_ptr<DuelSide> d) {
-            calls.push_back(name + ":duel " + d->me->Name);
-        }));
-        this->Trigger.Register(kBattle, MessageAction<std::shared_ptr<Battle>, bool>::Bind(
-                                          this, "battle", [name](std::shared_ptr<Battle> b, bool isAttacker) {
-                                              calls.push_back(name + ":" + (isAttacker ? "attacker " : "defender ") +
-                                                              (isAttacker ? b->attacker : b->defender)->Name);
+        this->Trigger.Register(
+            kAura, MessageAction<std::shared_ptr<Role>>::Bind(this, "aura", [name](std::shared_ptr<Role> r) {
+                calls.push_back(name + ":" + r->Name);
+            }));
+        this->Trigger.Register(kDuel, MessageAction<std::shared_ptr<DuelSide>>::Bind(
+                                          this, "duel", [name](std::shared_ptr<DuelSide> d) {
+                                              calls.push_back(name + ":duel " + d->me->Name);
                                           }));
-        this->Trigger.Register(kMap, MessageAction<std::shared_ptr<Role>, std::shared_ptr<Role>>::Bind(
-                                          this, "map", [name](std::shared_ptr<Role> a, std::shared_ptr<Role> b) {
-                                              calls.push_back(name + ":" + a->Name + ">" + b->Name);
-                                          }));
+        this->Trigger.Register(kBattle,
+                               MessageAction<std::shared_ptr<Battle>, bool>::Bind(
+                                   this, "battle", [name](std::shared_ptr<Battle> b, bool isAttacker) {
+                                       calls.push_back(name + ":" + (isAttacker ? "attacker " : "defender ") +
+                                                       (isAttacker ? b->attacker : b->defender)->Name);
+                                   }));
+        this->Trigger.Register(kMap,
+                               MessageAction<std::shared_ptr<Role>, std::shared_ptr<Role>>::Bind(
+                                   this, "map", [name](std::shared_ptr<Role> a, std::shared_ptr<Role> b) {
+                                       calls.push_back(name + ":" + a->Name + ">" + b->Name);
+                                   }));
     }
     Id ID() const override { return id_; }
 
@@ -80,7 +85,8 @@ protected:
         Global::ROLE = &roles;
         for (EM_Skill s : {EM_Skill::二连击, EM_Skill::必杀, EM_Skill::格挡})
             Feature_Skill::DB.Add(s, std::make_shared<SkillRule>(s));
-        for (EM_Bonus b : {EM_Bonus::眩晕, EM_Bonus::愤怒}) Feature_Bonus::DB.Add(b, std::make_shared<BonusRule>(b));
+        for (EM_Bonus b : {EM_Bonus::眩晕, EM_Bonus::愤怒})
+            Feature_Bonus::DB.Add(b, std::make_shared<BonusRule>(b));
         for (EM_Affix a : {EM_Affix::追击, EM_Affix::坚固, EM_Affix::觉醒})
             Feature_Affix::DB.Add(a, std::make_shared<AffixRule>(a));
         asset = std::make_shared<SO_Role>();
@@ -95,17 +101,17 @@ protected:
         Feature_Affix::DB.Clear();
     }
     std::shared_ptr<Player> AddPlayer(int id, const std::string& name, bool onMap = true, bool dead = false) {
-        auto p = std::make_shared<Player>(onMap, false, id, 20, name, EM_Gender::男性, asset, nullptr, false, "", 0, 1,
-                                          EM_Faction::玩家, SeedInfo{}, Vector2Int{}, 0, false, dead, true, false,
-                                          std::vector<EM_Skill>{});
+        auto p = std::make_shared<Player>(onMap, false, id, 20, name, EM_Gender::男性, asset, nullptr, false,
+                                          "", 0, 1, EM_Faction::玩家, SeedInfo{}, Vector2Int{}, 0, false,
+                                          dead, true, false, std::vector<EM_Skill>{});
         roles.players.Add(id, p);
         return p;
     }
     std::shared_ptr<Robot> AddRobot(int id, const std::string& name, bool dead = false) {
-        auto r = std::make_shared<Robot>(false, EM_Role::无, EM_RobotActionType::无, EM_RobotActionType::无, Vector2Int{},
-                                         false, 0, false, id, 20, name, EM_Gender::男性, asset, nullptr, true, "兵", 0,
-                                         1, EM_Faction::敌人, SeedInfo{}, Vector2Int{}, 0, false, dead, true, false,
-                                         std::vector<EM_Skill>{});
+        auto r = std::make_shared<Robot>(false, EM_Role::无, EM_RobotActionType::无, EM_RobotActionType::无,
+                                         Vector2Int{}, false, 0, false, id, 20, name, EM_Gender::男性, asset,
+                                         nullptr, true, "兵", 0, 1, EM_Faction::敌人, SeedInfo{},
+                                         Vector2Int{}, 0, false, dead, true, false, std::vector<EM_Skill>{});
         roles.robots.Add(id, r);
         return r;
     }
@@ -199,8 +205,10 @@ TEST_F(DispatchTest, ARuleThatChangesTheCollectionDoesNotDisturbTheWalk) {
     auto unit = AddPlayer(1, "甲");
     unit->UsableSkills = {EM_Skill::必杀, EM_Skill::二连击};
     // A rule that empties the list it is called from.
-    Feature_Skill::DB.At(EM_Skill::必杀)->Trigger.Register(
-        kAura, MessageAction<std::shared_ptr<Role>>::Bind(&roles, "clear", [](std::shared_ptr<Role> r) { r->UsableSkills.clear(); }));
+    Feature_Skill::DB.At(EM_Skill::必杀)
+        ->Trigger.Register(kAura,
+                           MessageAction<std::shared_ptr<Role>>::Bind(
+                               &roles, "clear", [](std::shared_ptr<Role> r) { r->UsableSkills.clear(); }));
     Feature_Message::TriggerSkillInAura(kAura);
     EXPECT_EQ(calls, (std::vector<std::string>{"必杀:甲", "二连击:甲"}));
 }

@@ -44,9 +44,9 @@ protected:
     void TearDown() override { SO_Config::CONFIG.reset(); }
 
     std::shared_ptr<Player> Unit(int level, int exp = 0) {
-        return std::make_shared<Player>(true, false, 1, 20, "单位", EM_Gender::男性, asset, nullptr, false, "", exp,
-                                        level, EM_Faction::玩家, SeedInfo{}, Vector2Int{}, 0, false, false, true, false,
-                                        std::vector<EM_Skill>{});
+        return std::make_shared<Player>(true, false, 1, 20, "单位", EM_Gender::男性, asset, nullptr, false,
+                                        "", exp, level, EM_Faction::玩家, SeedInfo{}, Vector2Int{}, 0, false,
+                                        false, true, false, std::vector<EM_Skill>{});
     }
     std::shared_ptr<SO_Role> asset;
 };
@@ -55,8 +55,10 @@ TEST_F(FormulaTest, NextFactionPlaysARoundAndRaisesTheTurnWhenThePlayerComesBack
     Feature_Data data;
     EXPECT_FALSE(data.NextFaction());  // a fresh queue refills: a new turn at the player's faction
     data.CurrentTurnNumber = 1;        // as a way into play sets it
-    const std::pair<bool, EM_Faction> expected[] = {
-        {true, EM_Faction::友方}, {true, EM_Faction::敌人}, {true, EM_Faction::中立}, {false, EM_Faction::玩家}};
+    const std::pair<bool, EM_Faction> expected[] = {{true, EM_Faction::友方},
+                                                    {true, EM_Faction::敌人},
+                                                    {true, EM_Faction::中立},
+                                                    {false, EM_Faction::玩家}};
     for (const auto& [found, faction] : expected) {
         EXPECT_EQ(data.NextFaction(), found);
         EXPECT_EQ(data.CurrentTurnFaction, faction);
@@ -78,16 +80,15 @@ TEST_F(FormulaTest, HealExpTiersCapAndMinimum) {
         int level, exp, magic, lost, want;
     };
     const Case cases[] = {
-        {5, 0, 10, 20, 30},  // lost >= 2m: the maximum
-        {5, 0, 10, 16, 24},  // 16 >= 1.6 x 10: 0.8
-        {5, 0, 10, 15, 18},  // 0.6
-        {5, 0, 10, 12, 18},  // 12 >= 1.2 x 10
-        {5, 0, 10, 8, 12},   // 0.4 gives 12
-        {5, 0, 10, 7, 10},   // 0.1 gives 3, raised to 10
-        {5, 0, 10, 0, 10},   // nothing lost: still 10
+        {5, 0, 10, 20, 30},    // lost >= 2m: the maximum
+        {5, 0, 10, 16, 24},    // 16 >= 1.6 x 10: 0.8
+        {5, 0, 10, 15, 18},    // 0.6
+        {5, 0, 10, 12, 18},    // 12 >= 1.2 x 10
+        {5, 0, 10, 8, 12},     // 0.4 gives 12
+        {5, 0, 10, 7, 10},     // 0.1 gives 3, raised to 10
+        {5, 0, 10, 0, 10},     // nothing lost: still 10
         {19, 95, 10, 20, 10},  // capped at 5, then the minimum of 10 applies after the cap
-        {19, 50, 10, 20, 30},
-        {20, 0, 10, 20, 0},  // at the maximum level: nothing
+        {19, 50, 10, 20, 30}, {20, 0, 10, 20, 0},  // at the maximum level: nothing
     };
     for (const auto& c : cases) {
         auto healer = Unit(c.level, c.exp);
@@ -95,7 +96,8 @@ TEST_F(FormulaTest, HealExpTiersCapAndMinimum) {
         auto target = Unit(1);
         target->九维生命值上限 = 40;
         target->Hp = 40 - c.lost;
-        EXPECT_EQ(Feature_Data::HealExp(*healer, *target), c.want) << "lost " << c.lost << " level " << c.level;
+        EXPECT_EQ(Feature_Data::HealExp(*healer, *target), c.want)
+            << "lost " << c.lost << " level " << c.level;
     }
 }
 
@@ -150,12 +152,15 @@ TEST(TerrainWeight, IntegerDivisionsThenHalfToEven) {
 }
 
 TEST(ExpAnimeDuration, ATenthPerPointBetweenATenthAndAHalf) {
-    const std::pair<int, float> cases[] = {{-3, 0.1f}, {0, 0.1f}, {1, 0.1f}, {3, 0.3f}, {5, 0.5f}, {250, 0.5f}};
-    for (const auto& [exp, seconds] : cases) EXPECT_FLOAT_EQ(Feature_Data::GetExpAnimeDuration(exp), seconds) << exp;
+    const std::pair<int, float> cases[] = {{-3, 0.1f}, {0, 0.1f}, {1, 0.1f},
+                                           {3, 0.3f},  {5, 0.5f}, {250, 0.5f}};
+    for (const auto& [exp, seconds] : cases)
+        EXPECT_FLOAT_EQ(Feature_Data::GetExpAnimeDuration(exp), seconds) << exp;
 }
 
 TEST(Display, BattleAttributePointsAndColours) {
-    const std::pair<int, const char*> cases[] = {{99, "99"}, {100, "∞"}, {-99, "-99"}, {-100, "-∞"}, {0, "0"}};
+    const std::pair<int, const char*> cases[] = {
+        {99, "99"}, {100, "∞"}, {-99, "-99"}, {-100, "-∞"}, {0, "0"}};
     engine::Text text;
     for (const auto& [point, shown] : cases) {
         Feature_Data::SetBattleAttributePoint(text, point);

@@ -44,7 +44,8 @@ TEST_F(AStarTest, OpenFieldRoutesFollowTheNeighbourOrderAndTies) {
     };
     for (const auto& c : cases) {
         const auto& r = Find(c.from, c.to, 10);
-        EXPECT_EQ(r.movePositions, c.cells) << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(r.movePositions, c.cells)
+            << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
         EXPECT_EQ(r.moveDirections, c.dirs);
         EXPECT_EQ(r.usedCost, c.cost);
         ASSERT_FALSE(r.minPath.empty());
@@ -56,11 +57,10 @@ TEST_F(AStarTest, OpenFieldRoutesFollowTheNeighbourOrderAndTies) {
 
 TEST_F(AStarTest, TerrainCostsShapeThePathAndTheBudgetBoundsIt) {
     // A forest band (cost 3) with a plain gap on the right: the path goes round through the gap.
-    Draw(1, {"11111",
-             "33311",
-             "11111"});
+    Draw(1, {"11111", "33311", "11111"});
     const auto& r = Find({0, 0}, {0, 2}, 10);
-    EXPECT_EQ(r.movePositions, (std::vector<Vector2Int>{{0, 1}, {0, 2}}));  // the first found, through the forest
+    EXPECT_EQ(r.movePositions,
+              (std::vector<Vector2Int>{{0, 1}, {0, 2}}));  // the first found, through the forest
     EXPECT_EQ(r.usedCost, 4);
     // Just too small and just enough for that route.
     EXPECT_TRUE(Find({0, 0}, {0, 2}, 3).movePositions.empty());
@@ -68,10 +68,7 @@ TEST_F(AStarTest, TerrainCostsShapeThePathAndTheBudgetBoundsIt) {
 }
 
 TEST_F(AStarTest, WallsForceADetourAndCostTheirSteps) {
-    Draw(1, {"1111",
-             "1##1",
-             "1#11",
-             "1111"});
+    Draw(1, {"1111", "1##1", "1#11", "1111"});
     const auto& r = Find({2, 1}, {2, 3}, 20);
     EXPECT_EQ(r.movePositions, (std::vector<Vector2Int>{{3, 1}, {3, 2}, {3, 3}, {2, 3}}));
     EXPECT_EQ(r.moveDirections, (std::vector<Vector2Int>{R, U, U, L}));
@@ -137,7 +134,8 @@ TEST_F(AStarTest, GetMinPathFillsTheSearchFromTheUnitAndResumesAtTheNextPump) {
     eng.Step();
     EXPECT_TRUE(done);
     // The enemy above the start pushes the route to the right first.
-    EXPECT_EQ(AStar::AS().aStarResult.movePositions, (std::vector<Vector2Int>{{1, 0}, {1, 1}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(AStar::AS().aStarResult.movePositions,
+              (std::vector<Vector2Int>{{1, 0}, {1, 1}, {1, 2}, {2, 2}}));
 }
 
 }  // namespace

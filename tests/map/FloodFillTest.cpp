@@ -13,7 +13,9 @@ struct Cell {
     int step;
     bool operator==(const Cell&) const = default;
 };
-void PrintTo(const Cell& c, std::ostream* os) { *os << "(" << c.pos.x << "," << c.pos.y << ") " << c.step; }
+void PrintTo(const Cell& c, std::ostream* os) {
+    *os << "(" << c.pos.x << "," << c.pos.y << ") " << c.step;
+}
 
 class FloodFillTest : public MapTest {
 protected:
@@ -29,12 +31,15 @@ protected:
 };
 
 TEST_F(FloodFillTest, ARaisedCellKeepsOneNodeAndWhatItReachedKeepsItsSmallerStep) {
-    Draw(1, {"341",
-             "144",
-             "144",
-             "111"});
-    EXPECT_EQ(Fill({2, 1}, 5), (std::vector<Cell>{{{2, 1}, 5}, {{2, 2}, 1}, {{1, 1}, 1}, {{2, 0}, 4}, {{2, 3}, 0},
-                                                  {{0, 1}, 1}, {{1, 0}, 3}, {{0, 0}, 2}}));
+    Draw(1, {"341", "144", "144", "111"});
+    EXPECT_EQ(Fill({2, 1}, 5), (std::vector<Cell>{{{2, 1}, 5},
+                                                  {{2, 2}, 1},
+                                                  {{1, 1}, 1},
+                                                  {{2, 0}, 4},
+                                                  {{2, 3}, 0},
+                                                  {{0, 1}, 1},
+                                                  {{1, 0}, 3},
+                                                  {{0, 0}, 2}}));
     EXPECT_FALSE(Flag(0, 2));  // a route of total cost 5 reaches it, the fill does not
     EXPECT_TRUE(Flag(0, 1));
 }

@@ -36,12 +36,17 @@ struct Terrain {
     int cost;
 };
 inline const std::vector<Terrain>& Terrains() {
-    static const std::vector<Terrain> t = {{'1', EM_Tile::平地, 1}, {'2', EM_Tile::河流, 2}, {'3', EM_Tile::森林, 3},
-                                           {'4', EM_Tile::山脉, 4}, {'#', EM_Tile::城墙, Global::MAX}};
+    static const std::vector<Terrain> t = {{'1', EM_Tile::平地, 1},
+                                           {'2', EM_Tile::河流, 2},
+                                           {'3', EM_Tile::森林, 3},
+                                           {'4', EM_Tile::山脉, 4},
+                                           {'#', EM_Tile::城墙, Global::MAX}};
     return t;
 }
 
-inline std::string TileName(char letter) { return std::string("T_") + letter; }
+inline std::string TileName(char letter) {
+    return std::string("T_") + letter;
+}
 
 inline void LoadJson(void (*load)(const LoadedAsset&), const std::string& address, const nlohmann::json& j) {
     load(LoadedAsset{address, "test/" + address + ".json", std::make_shared<const nlohmann::json>(j)});
@@ -54,7 +59,9 @@ inline std::shared_ptr<SO_Map> AddMap(int id, const std::vector<std::string>& ro
     for (int r = 0; r < h; ++r)
         for (int x = 0; x < w; ++x)
             if (rows[size_t(r)][size_t(x)] != '.')
-                cells.push_back({{"positionX", x}, {"positionY", h - 1 - r}, {"tileName", TileName(rows[size_t(r)][size_t(x)])}});
+                cells.push_back({{"positionX", x},
+                                 {"positionY", h - 1 - r},
+                                 {"tileName", TileName(rows[size_t(r)][size_t(x)])}});
     nlohmann::json j = {{"id", id},
                         {"size", {{"x", w}, {"y", h}}},
                         {"highlightPositionList", nlohmann::json::array()},
@@ -72,12 +79,26 @@ protected:
         for (const auto& t : Terrains()) {
             const int c = t.cost;
             LoadJson(&SO_Tile_Info::LoadAsset, "Info_" + EnumName(t.kind),
-                     {{"id", EnumName(t.kind)}, {"tileName", EnumName(t.kind)}, {"recoveryPoint", 0},
-                      {"actionPoint", 0}, {"hitRate", 0}, {"evasionRate", 0}, {"power", 0}, {"defend", 0},
-                      {"cost", {{"lightArmor", c}, {"heavyArmor", c}, {"magic", c}, {"range", c}, {"knight", c},
-                                {"pirate", c}, {"pegasus", c}}}});
+                     {{"id", EnumName(t.kind)},
+                      {"tileName", EnumName(t.kind)},
+                      {"recoveryPoint", 0},
+                      {"actionPoint", 0},
+                      {"hitRate", 0},
+                      {"evasionRate", 0},
+                      {"power", 0},
+                      {"defend", 0},
+                      {"cost",
+                       {{"lightArmor", c},
+                        {"heavyArmor", c},
+                        {"magic", c},
+                        {"range", c},
+                        {"knight", c},
+                        {"pirate", c},
+                        {"pegasus", c}}}});
             LoadJson(&SO_Tile::LoadAsset, TileName(t.letter),
-                     {{"sprite", ""}, {"defaultTerrainType", EnumName(t.kind)}, {"animatedSprites", nlohmann::json::array()},
+                     {{"sprite", ""},
+                      {"defaultTerrainType", EnumName(t.kind)},
+                      {"animatedSprites", nlohmann::json::array()},
                       {"animationSpeed", 0}});
         }
         auto overlay = [](const char* n) {
@@ -108,7 +129,8 @@ protected:
         db.moveArrowRight = overlay("moveArrow_Right");
 
         engine::GameObject* m = scene.CreateObject("Map");
-        for (const char* layer : {"TerrainBackground", "TerrainForeground", "TerrainCastle", "Range", "HighLight", "Cursor"})
+        for (const char* layer :
+             {"TerrainBackground", "TerrainForeground", "TerrainCastle", "Range", "HighLight", "Cursor"})
             scene.CreateObject(layer, m)->AddComponent<engine::Tilemap>();
         scene.CreateObject("RoleRoot", m);
         map.Bind(m);
@@ -140,18 +162,18 @@ protected:
     }
 
     std::shared_ptr<Player> AddPlayer(int id, Vector2Int cell, bool onMap = true, bool dead = false) {
-        auto p = std::make_shared<Player>(onMap, false, id, 20, "单位" + std::to_string(id), EM_Gender::男性, asset,
-                                          nullptr, false, "", 0, 1, EM_Faction::玩家, SeedInfo{}, cell, 0, false, dead,
-                                          true, false, std::vector<EM_Skill>{});
+        auto p = std::make_shared<Player>(onMap, false, id, 20, "单位" + std::to_string(id), EM_Gender::男性,
+                                          asset, nullptr, false, "", 0, 1, EM_Faction::玩家, SeedInfo{}, cell,
+                                          0, false, dead, true, false, std::vector<EM_Skill>{});
         p->Job = job;
         roles.players.Add(id, p);
         return p;
     }
     std::shared_ptr<Robot> AddRobot(int id, EM_Faction faction, Vector2Int cell, bool dead = false) {
-        auto r = std::make_shared<Robot>(false, EM_Role::无, EM_RobotActionType::无, EM_RobotActionType::无, Vector2Int{},
-                                         false, 0, false, id, 20, "敌兵", EM_Gender::男性, asset, nullptr, true, "兵", 0,
-                                         1, faction, SeedInfo{}, cell, 0, false, dead, true, false,
-                                         std::vector<EM_Skill>{});
+        auto r = std::make_shared<Robot>(false, EM_Role::无, EM_RobotActionType::无, EM_RobotActionType::无,
+                                         Vector2Int{}, false, 0, false, id, 20, "敌兵", EM_Gender::男性,
+                                         asset, nullptr, true, "兵", 0, 1, faction, SeedInfo{}, cell, 0,
+                                         false, dead, true, false, std::vector<EM_Skill>{});
         r->Job = job;
         roles.robots.Add(id, r);
         return r;

@@ -47,20 +47,20 @@ TEST_F(MapOverlayTest, PathPiecesJoinTheEdgesTheyCrossAndEndInAnArrow) {
 }
 
 TEST_F(MapOverlayTest, ADetourFoundByTheSearchIsDrawnPieceByPiece) {
-    Draw(1, {"1111",
-             "1##1",
-             "1#11",
-             "1111"});
+    Draw(1, {"1111", "1##1", "1#11", "1111"});
     AStar& as = AStar::AS();
     as.aStarParam = {map.currentMap, 20, false, {2, 1}, {0, 2}, EM_MoveType::轻装甲, {}};
     as.Search();
     ASSERT_EQ(as.aStarResult.movePositions,
               (std::vector<Vector2Int>{{2, 0}, {1, 0}, {0, 0}, {0, 1}, {0, 2}}));
     map.PrintMoveArrow();
-    const std::pair<Vector2Int, const char*> expected[] = {
-        {{2, 0}, "movePath_UL"}, {{1, 0}, "movePath_LR"}, {{0, 0}, "movePath_UR"}, {{0, 1}, "movePath_UD"},
-        {{0, 2}, "moveArrow_Up"}};
-    for (const auto& [cell, name] : expected) EXPECT_EQ(RangeAt(cell.x, cell.y), name) << cell.x << "," << cell.y;
+    const std::pair<Vector2Int, const char*> expected[] = {{{2, 0}, "movePath_UL"},
+                                                           {{1, 0}, "movePath_LR"},
+                                                           {{0, 0}, "movePath_UR"},
+                                                           {{0, 1}, "movePath_UD"},
+                                                           {{0, 2}, "moveArrow_Up"}};
+    for (const auto& [cell, name] : expected)
+        EXPECT_EQ(RangeAt(cell.x, cell.y), name) << cell.x << "," << cell.y;
 }
 
 TEST_F(MapOverlayTest, MoveRangeIsDrawnInTheFactionTileAndRefusedWithoutBudget) {
@@ -76,8 +76,9 @@ TEST_F(MapOverlayTest, MoveRangeIsDrawnInTheFactionTileAndRefusedWithoutBudget) 
     EXPECT_FALSE(map.PrintMoveRange(0));
     EXPECT_FALSE(map.PrintMoveRange(-2));
     EXPECT_EQ(map.tilemapRange->tileCount(), 0u);
-    EXPECT_EQ(capture.Texts(), (std::vector<std::string>{DebugUtil::AddSign("敌兵 移动步数为零! 已无法移动!"),
-                                                         DebugUtil::AddSign("敌兵 错误, 移动步数为负数! -2")}));
+    EXPECT_EQ(capture.Texts(),
+              (std::vector<std::string>{DebugUtil::AddSign("敌兵 移动步数为零! 已无法移动!"),
+                                        DebugUtil::AddSign("敌兵 错误, 移动步数为负数! -2")}));
 }
 
 TEST_F(MapOverlayTest, ActionRangeCoversTheCellsAtTheListedDistances) {
@@ -102,11 +103,12 @@ TEST_F(MapOverlayTest, OutsideCellsLogTheBoundsErrorOnceAndAreRefused) {
     EXPECT_EQ(map.GetTerrainInfo(-1, 0), nullptr);
     map.PrintCursor({0, 2});
     EXPECT_EQ(map.tilemapCursor->tileCount(), 0u);
-    EXPECT_EQ(capture.Texts(),
-              (std::vector<std::string>{
-                  DebugUtil::AddSign("错误! 位置 (5,1) 超出了关卡 3 的边界, 大小: (5, 2), 可用范围: (4,1)"),
-                  DebugUtil::AddSign("错误! 位置 (-1,0) 超出了关卡 3 的边界, 大小: (5, 2), 可用范围: (4,1)"),
-                  DebugUtil::AddSign("错误! 位置 (0,2) 超出了关卡 3 的边界, 大小: (5, 2), 可用范围: (4,1)")}));
+    EXPECT_EQ(
+        capture.Texts(),
+        (std::vector<std::string>{
+            DebugUtil::AddSign("错误! 位置 (5,1) 超出了关卡 3 的边界, 大小: (5, 2), 可用范围: (4,1)"),
+            DebugUtil::AddSign("错误! 位置 (-1,0) 超出了关卡 3 的边界, 大小: (5, 2), 可用范围: (4,1)"),
+            DebugUtil::AddSign("错误! 位置 (0,2) 超出了关卡 3 的边界, 大小: (5, 2), 可用范围: (4,1)")}));
     EXPECT_TRUE(map.IsInMapRange(4, 1));
     EXPECT_EQ(map.GetTerrainInfo(4, 1)->id, EM_Tile::平地);
 }
@@ -118,7 +120,8 @@ TEST_F(MapOverlayTest, PrintMapPaintsTheLayersAndClearMapKeepsTheCursor) {
     EXPECT_EQ(map.tilemapTerrainBackground->GetTile({1, 0, 0})->name, "T_4");
     // The same tile asset is the same drawn tile on every cell.
     Draw(2, {"11"});
-    EXPECT_EQ(map.tilemapTerrainBackground->GetTile({0, 0, 0}), map.tilemapTerrainBackground->GetTile({1, 0, 0}));
+    EXPECT_EQ(map.tilemapTerrainBackground->GetTile({0, 0, 0}),
+              map.tilemapTerrainBackground->GetTile({1, 0, 0}));
     map.PrintCursor({1, 0});
     map.ClearMap();
     EXPECT_FALSE(data.HadGenerateMap);

@@ -76,9 +76,9 @@ TEST(MapScreenshot, LevelOneWithAMoveRangeAndAPathArrow) {
         if (j->moveType == EM_MoveType::轻装甲) job = j;
     ASSERT_NE(job, nullptr);
     const Vector2Int start = SO_Level::DB().At(1)->positions.front();
-    auto unit = std::make_shared<Player>(true, false, 1, 20, "齐格菲", EM_Gender::男性, SO_Role::DB().At(EM_Role::齐格菲),
-                                         nullptr, false, "", 0, 1, EM_Faction::玩家, SeedInfo{}, start, 0, false, false,
-                                         true, false, std::vector<EM_Skill>{});
+    auto unit = std::make_shared<Player>(
+        true, false, 1, 20, "齐格菲", EM_Gender::男性, SO_Role::DB().At(EM_Role::齐格菲), nullptr, false, "",
+        0, 1, EM_Faction::玩家, SeedInfo{}, start, 0, false, false, true, false, std::vector<EM_Skill>{});
     unit->Job = job;
     roles.players.Add(1, unit);
     roles.CurrentRoleID = 1;
@@ -120,8 +120,8 @@ TEST(MapScreenshot, LevelOneWithAMoveRangeAndAPathArrow) {
     };
     for (const Vector2Int c : path) {
         auto p = pixel(c);
-        EXPECT_TRUE(p.r > 200 && p.g > 170 && p.b < 140) << "path cell " << c.x << "," << c.y << ": " << int(p.r)
-                                                          << " " << int(p.g) << " " << int(p.b);
+        EXPECT_TRUE(p.r > 200 && p.g > 170 && p.b < 140)
+            << "path cell " << c.x << "," << c.y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
     }
     int inRange = 0, outside = 0;
     const auto& flags = FloodFill::FF().floodFillResult.moveFlagInMap;

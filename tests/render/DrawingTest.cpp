@@ -1,11 +1,13 @@
 // Pins what the headless backend draws when a capture is asked for: sprites land where the camera
 // puts them (y up), sorting layer and order decide what is on top, the per-renderer texture override
-// replaces the sprite's pixels, tile maps draw their tiles; textures are readable and writable and
-// sprite sheets load from the art folder with their rectangles and pivots.
+// replaces the sprite's pixels, tile maps draw their tiles; textures are readable and writable,
+// sprite sheets load from the art folder with their rectangles and pivots, and tiles load from a
+// tile asset naming a sprite, from an image, or as an animated tile from a list of sprites.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/LogSink.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -131,21 +133,47 @@ TEST(Graphics, LoadsSheetsTilesAndReportsMissingArt) {
     EXPECT_EQ(walk->pixelsPerUnit, 32);
     EXPECT_EQ(walk->size(), (Vector2{1, 1}));
     EXPECT_EQ(gfx.LoadSprite("unit_archer:walk_left_2"), walk);  // loaded once
-    auto water = gfx.LoadTile("tile_water");
-    ASSERT_TRUE(water);
-    auto* anim = dynamic_cast<AnimatedTile*>(water.get());
-    ASSERT_TRUE(anim);
-    EXPECT_EQ(anim->sprites.size(), 4u);
-    EXPECT_EQ(gfx.LoadTile("tile_water"), water);  // the same tile object: identity holds
-    auto plain = gfx.LoadTile("tile_plain");
+    // A tile asset of the data ({"sprite": ...}) shows the art's picture of that name.
+    auto range = gfx.LoadTile("moveRange_Player");
+    ASSERT_TRUE(range && range->sprite);
+    EXPECT_EQ(range->sprite->texture->name(), "overlay_moveRange_Player");
+    EXPECT_EQ(gfx.LoadTile("moveRange_Player"), range);  // the same tile object: identity holds
+    auto plain = gfx.LoadTile("tile_平地");  // an image is a plain tile of itself
     ASSERT_TRUE(plain && plain->sprite);
     EXPECT_EQ(plain->sprite->texture->width(), 32);
+    EXPECT_EQ(plain->sprite->pixelsPerUnit, 32);
     EXPECT_TRUE(plain->sprite->texture->opaque());
     LogCapture log;
     EXPECT_EQ(gfx.LoadSprite("no_such_art"), nullptr);
     EXPECT_EQ(gfx.LoadSprite("unit_archer:no_such_frame"), nullptr);
     EXPECT_TRUE(log.Contains("no_such_art"));
     EXPECT_TRUE(log.Contains("no_such_frame"));
+}
+
+// An engine tile asset with a list of sprites is an animated tile over them, at its rate.
+TEST(Graphics, LoadsAnAnimatedTileFromItsSpriteList) {
+    HeadlessEngine eng;
+    std::string dir = testing_support::TempDir("animtile");
+    Image sheet(8, 4, {0, 0, 255, 255});
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x) sheet.at(x, y) = {255, 0, 0, 255};
+    std::string png, err;
+    ASSERT_TRUE(eng.platform().images().EncodePng(sheet, png, err)) << err;
+    ASSERT_TRUE(WriteFileAtomic(dir + "/frames.png", png));
+    ASSERT_TRUE(WriteFileAtomic(dir + "/frames.sheet.json",
+                                R"({"pixelsPerUnit": 4, "sprites": [{"name": "a", "rect": [0, 0, 4, 4]},
+                                    {"name": "b", "rect": [4, 0, 4, 4]}]})"));
+    ASSERT_TRUE(WriteFileAtomic(dir + "/blink.json", R"({"sprites": ["frames:a", "frames:b"], "framesPerSecond": 2})"));
+    eng.rt().assets().Open(dir);
+    auto& gfx = eng.rt().graphics();
+    auto tile = gfx.LoadTile("blink");
+    auto* anim = dynamic_cast<AnimatedTile*>(tile.get());
+    ASSERT_TRUE(anim);
+    ASSERT_EQ(anim->sprites.size(), 2u);
+    EXPECT_EQ(anim->framesPerSecond, 2);
+    EXPECT_EQ(anim->SpriteAt(0.25)->name, "a");
+    EXPECT_EQ(anim->SpriteAt(0.75)->name, "b");
+    EXPECT_EQ(gfx.LoadTile("blink"), tile);
 }
 
 TEST(ImageCodec, RoundTripsPngAndRefusesDamagedBytes) {

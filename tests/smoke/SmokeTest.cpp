@@ -1,9 +1,9 @@
 // Pins that the game's window backend works end to end on a display: a 1280 x 720 window opens, a
-// scene with Chinese text, a tile map with an animated water tile and a walking unit is drawn by the
-// SDL renderer, and --screenshot FILE@FRAME writes the frame as a PNG whose pixels show the text and
-// the tiles (checked by sampling colours, not against a stored image). Without a display (no
-// DISPLAY, or no X server) the test is skipped with a message; tests/scripts/smoke.sh runs it under
-// Xvfb.
+// scene with Chinese text, a tile map of the data's terrain pictures with an animated cursor and a
+// walking unit is drawn by the SDL renderer, and --screenshot FILE@FRAME writes the frame as a PNG
+// whose pixels show the text and the tiles (checked by sampling colours, not against a stored
+// image). Without a display (no DISPLAY, or no X server) the test is skipped with a message;
+// tests/scripts/smoke.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -37,12 +37,12 @@ void BuildScene(Runtime& rt) {
 
     auto* map = scene.CreateObject("Map");
     auto* ground = scene.CreateObject("TerrainBackground", map)->AddComponent<Tilemap>();
-    auto plain = gfx.LoadTile("tile_plain"), water = gfx.LoadTile("tile_water"), road = gfx.LoadTile("tile_road"),
-         forest = gfx.LoadTile("tile_forest");
+    auto plain = gfx.LoadTile("tile_平地"), water = gfx.LoadTile("tile_河流"),
+         sand = gfx.LoadTile("tile_沙漠"), forest = gfx.LoadTile("tile_森林");
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 18; ++x) {
             TilePtr t = plain;
-            if (y == 1) t = road;
+            if (y == 1) t = sand;
             if (y >= 3 && x >= 10 && x < 15) t = water;
             if (y == 5 && x < 4) t = forest;
             ground->SetTile({x, y}, t);
@@ -50,7 +50,12 @@ void BuildScene(Runtime& rt) {
     auto* overlay = scene.CreateObject("Range", map)->AddComponent<Tilemap>();
     overlay->sortingOrder = 1;
     overlay->SetTile({3, 3}, gfx.LoadTile("moveRange_Player"));
-    overlay->SetTile({2, 3}, gfx.LoadTile("cursorTile"));
+    // The cursor cycles its two pictures, as the level map shows the data's animated cursor tile.
+    auto cursor = std::make_shared<AnimatedTile>();
+    cursor->sprites = {gfx.LoadSprite("overlay_cursorTile_0"), gfx.LoadSprite("overlay_cursorTile_1")};
+    cursor->sprite = cursor->sprites.front();
+    cursor->framesPerSecond = 2;
+    overlay->SetTile({2, 3}, cursor);
 
     auto* unit = scene.CreateObject("Archer", map);
     unit->localPosition = {2.5f, 1.5f, 0};
@@ -104,12 +109,12 @@ TEST(Smoke, WindowDrawsTextTilesAndAWalkingUnitIntoAScreenshot) {
     ASSERT_EQ(shot.height, 720);
     // World to image pixels: 72 per unit, the camera at (9, 5) in the centre, image y down.
     auto at = [&](float wx, float wy) { return shot.at(int(640 + (wx - 9) * 72), int(360 - (wy - 5) * 72)); };
-    Color32 grass = at(16.5f, 0.5f), waterPx = at(12.5f, 4.5f), roadPx = at(16.5f, 1.5f);
+    Color32 grass = at(16.5f, 0.5f), waterPx = at(12.5f, 4.5f), sandPx = at(16.5f, 1.5f);
     EXPECT_GT(grass.g, grass.r + 20);
     EXPECT_GT(grass.g, grass.b + 40);
     EXPECT_GT(waterPx.b, waterPx.r + 60);
     EXPECT_GT(waterPx.b, waterPx.g + 20);
-    EXPECT_GT(roadPx.r, roadPx.b + 40);
+    EXPECT_GT(sandPx.r, sandPx.b + 40);
     // The text: bright glyph pixels in its box above the map, none in the empty sky beside it.
     int textPixels = 0, skyPixels = 0;
     for (int y = 60; y < 200; ++y)
@@ -121,7 +126,7 @@ TEST(Smoke, WindowDrawsTextTilesAndAWalkingUnitIntoAScreenshot) {
         }
     EXPECT_GT(textPixels, 1500);
     EXPECT_EQ(skyPixels, 0);
-    // The unit has walked off its first cell: that cell shows road again.
+    // The unit has walked off its first cell: that cell shows sand again.
     Color32 start = at(2.2f, 1.2f);
     EXPECT_GT(start.r, start.b + 40);
 }
