@@ -10,6 +10,8 @@
 #include "Launch/GameComponents.h"
 #include "UI/View/UI_Role_View.h"
 #include "UnitFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -24,11 +26,16 @@ TEST_F(RoleViewTest, TheRecordDrivesItsMapView) {
     text << in.rdbuf();
     engine::Scene scene;
     RegisterGameComponents(scene);
+    // A bare scene knows no engine types; the template's sprite carries a renderer and an animator.
+    scene.RegisterComponent<engine::SpriteRenderer>("SpriteRenderer");
+    scene.RegisterComponent<engine::Animator>("Animator");
     engine::GameObject* object = scene.Instantiate(nlohmann::json::parse(text.str()));
     auto* view = object->GetComponent<UI_Role_View>();
     ASSERT_NE(view, nullptr);
     ASSERT_NE(view->hpBar, nullptr);
     ASSERT_NE(view->actionOverSpriteRenderer, nullptr);
+    EXPECT_NE(view->spriteRenderer, nullptr);
+    EXPECT_NE(view->animator, nullptr);
     view->actionOverSpriteRenderer->SetActive(true);
 
     job->jobAOC = "AOC_Map_剑士";

@@ -1,5 +1,13 @@
 #pragma once
-// A unit of a computer faction, with the settings its AI acts by.
+// A unit of a computer faction (ally, enemy, neutral): a unit record with the settings its AI acts
+// by and the four candidate lists the action modes refill before each decision. The settings come
+// from the level's placement, a save record or a faction change; the save writer reads them back.
+// The lists hold units of the registry without owning their place in it; they mean something only
+// within the decision that refilled them and are never saved.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Data/Enum/EM_RobotActionType.h"
 #include "Data/Enum/EM_Role.h"
 #include "Data/Role/Role.h"
@@ -19,23 +27,53 @@ public:
         : Role(id, age, std::move(name), gender, std::move(soRole), roleView, isSoldier,
                std::move(soldierSign), exp, level, faction, seedInfo, cellPos, hadBeStealCount, hadChanged,
                isDead, isActive, isAwakened, learnedSkills),
-          isBoss(isBoss),
-          lockTarget(lockTarget),
-          mainRobotActionType(mainRobotActionType),
-          subRobotActionType(subRobotActionType),
-          onlyMoveTarget(onlyMoveTarget),
-          onlyMoveAutoDuel(onlyMoveAutoDuel),
-          healerDistance(healerDistance),
-          autoChangeMode(autoChangeMode) {}
+          LockTarget(lockTarget),
+          MainRobotActionType(mainRobotActionType),
+          SubRobotActionType(subRobotActionType),
+          HealerDistance(healerDistance),
+          OnlyMoveTarget(onlyMoveTarget),
+          OnlyMoveAutoDuel(onlyMoveAutoDuel),
+          AutoChangeMode(autoChangeMode),
+          isBoss(isBoss) {}
 
+    bool IsBoss() const { return isBoss; }
+
+    // The character this unit goes for (its target priority grows by 999); 无 for none.
+    EM_Role LockTarget;
+    // The mode the turn driver runs for the unit, and its place in the faction's acting order.
+    EM_RobotActionType MainRobotActionType;
+    // Run by the heal modes when there is nobody to heal.
+    EM_RobotActionType SubRobotActionType;
+    // Manhattan radius within which a healer looks for patients.
+    int HealerDistance;
+    // The cell the march mode heads for.
+    Vector2Int OnlyMoveTarget;
+    // Whether the march mode still duels on the way and on arrival.
+    bool OnlyMoveAutoDuel;
+    // Whether a hold mode turns into charge once the unit is in a duel.
+    bool AutoChangeMode;
+
+    const std::vector<std::shared_ptr<Role>>& NeedHealRoles() const { return needHealRoles; }
+    const std::vector<std::shared_ptr<Role>>& CanHealRoles() const { return canHealRoles; }
+    const std::vector<std::shared_ptr<Role>>& NeedAttackRoles() const { return needAttackRoles; }
+    const std::vector<std::shared_ptr<Role>>& CanAttackRoles() const { return canAttackRoles; }
+    // Empties the four lists (the registry drops a unit it removes for good, so that no list of
+    // another unit keeps it alive through this one).
+    void ClearCandidates() {
+        needHealRoles.clear();
+        canHealRoles.clear();
+        needAttackRoles.clear();
+        canAttackRoles.clear();
+    }
+
+protected:
+    std::vector<std::shared_ptr<Role>> needHealRoles;
+    std::vector<std::shared_ptr<Role>> canHealRoles;
+    std::vector<std::shared_ptr<Role>> needAttackRoles;
+    std::vector<std::shared_ptr<Role>> canAttackRoles;
+
+private:
     bool isBoss;
-    EM_Role lockTarget;
-    EM_RobotActionType mainRobotActionType;
-    EM_RobotActionType subRobotActionType;
-    Vector2Int onlyMoveTarget;
-    bool onlyMoveAutoDuel;
-    int healerDistance;
-    bool autoChangeMode;
 };
 
 }  // namespace Marovane::Runtime

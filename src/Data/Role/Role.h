@@ -112,6 +112,9 @@ public:
     bool ContainsBonus(EM_Bonus bonusID) const { return bonusInfos.contains(bonusID); }
     std::vector<std::shared_ptr<Bonus>> GetBonus() const { return bonusInfos.Values(); }
     const BonusTable& BonusInfos() const { return bonusInfos; }
+    // Drops every status effect without announcing it: the registry empties a unit it removes for
+    // good, whose effects may name the unit itself as their source.
+    void ClearBonusInfos() { bonusInfos.Clear(); }
 
     // ---- seeds
     const struct SeedInfo& SeedInfo() const { return seedInfo; }

@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "Data/Role/Role.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace Marovane::Runtime {
@@ -13,6 +16,17 @@ void UI_Role_View::Awake() {
     roleTransform = self;
     actionOverSpriteRenderer = self->Find("ActionOver");
     hpBar = self->Find("HpBar");
+    if (engine::GameObject* sprite = self->Find("Sprite")) {
+        spriteRenderer = sprite->GetComponent<engine::SpriteRenderer>();
+        animator = sprite->GetComponent<engine::Animator>();
+    }
+}
+
+void UI_Role_View::ApplyAnimatorOverride() {
+    if (!animator || roleAnimatorOverride.empty() || !engine::Runtime::HasCurrent()) return;
+    engine::Runtime& rt = engine::Runtime::Current();
+    if (!rt.assets().Has(roleAnimatorOverride)) return;
+    animator->SetController(rt.animations().LoadController(roleAnimatorOverride));
 }
 
 void UI_Role_View::InitHpBar(EM_Faction faction, bool tempRole) {

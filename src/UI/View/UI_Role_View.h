@@ -11,8 +11,10 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class Animator;
 class GameObject;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace Marovane::Runtime {
 
@@ -21,6 +23,9 @@ class Role;
 class UI_Role_View : public engine::Component {
 public:
     void Awake() override;
+    // Gives the animator the job's map animations: the override set at roleAnimatorOverride when the
+    // content has it, else the template's own controller stays.
+    void ApplyAnimatorOverride();
 
     // The HP bar's look by faction; a temporary party member has its own. Another faction is an
     // argument-out-of-range error naming "faction".
@@ -34,6 +39,10 @@ public:
     std::shared_ptr<SwapSpriteRenderer> roleSpriteRenderer = std::make_shared<SwapSpriteRenderer>();
     std::shared_ptr<SwapSpriteRenderer> shadowSpriteRenderer = std::make_shared<SwapSpriteRenderer>();
     std::string roleAnimatorOverride;  // the job's animator override set address
+    // What draws and animates the unit on the map: the "Sprite" object's renderer and animator
+    // (null when the template has none).
+    engine::SpriteRenderer* spriteRenderer = nullptr;
+    engine::Animator* animator = nullptr;
     engine::GameObject* actionOverSpriteRenderer = nullptr;
     engine::GameObject* hpBar = nullptr;
 

@@ -1,0 +1,173 @@
+#pragma once
+// The game's own content loaded once per suite, and per test a headless engine with the level map's
+// layers (the Map subtree of the game template, level 1 drawn), the progress state, settings, rule
+// registries and unit registry set on Global, a fresh save folder and preferences file. Every unit is removed
+// again after each test (the registry empties their bonus tables), so nothing of one test reaches the next.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Data/Role/Item.h"
+#include "DataBase/ContentDatabase.h"
+#include "DataBase/DirectoryContentSource.h"
+#include "DataBase/SO_Config.h"
+#include "DataBase/SO_Item.h"
+#include "DataBase/SO_Level.h"
+#include "DataBase/SO_OriginRole.h"
+#include "DataBase/SO_Role.h"
+#include "Feature/Feature_Affix.h"
+#include "Feature/Feature_Bonus.h"
+#include "Feature/Feature_Data.h"
+#include "Feature/Feature_Database.h"
+#include "Feature/Feature_Map.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_Save.h"
+#include "Feature/Feature_Setting.h"
+#include "Feature/Feature_Skill.h"
+#include "Feature/Global.h"
+#include "Launch/GameComponents.h"
+#include "Utility/Runtime/Serialize/SavePathHelper.h"
+#include "engine/core/LogSink.h"
+#include "engine/scene/GameObject.h"
+#include "support/Harness.h"
+
+namespace units_tests {
+
+using namespace Marovane::Runtime;
+
+class QuietSkill : public Logic::Skill {
+public:
+    explicit QuietSkill(EM_Skill id) : id_(id) {}
+    EM_Skill ID() const override { return id_; }
+
+private:
+    EM_Skill id_;
+};
+
+class UnitsTest : public ::testing::Test {
+protected:
+    // The frame time of the engine: 1/64 s keeps walking arithmetic exact in binary.
+    static constexpr double kFrame = 1.0 / 64.0;
+
+    static void SetUpTestSuite() {
+        ContentDatabase::ClearAll();
+        DirectoryContentSource source(testing_support::ContentDir());
+        ContentDatabase::Result r = ContentDatabase::Load(source);
+        ASSERT_TRUE(r.issues.empty()) << r.issues.front().message;
+        overlays() = r.overlayTiles;
+    }
+    static void TearDownTestSuite() {
+        overlays().clear();
+        ContentDatabase::ClearAll();
+    }
+    static std::vector<std::shared_ptr<SO_Tile>>& overlays() {
+        static std::vector<std::shared_ptr<SO_Tile>> o;
+        return o;
+    }
+
+    void SetUp() override {
+        eng = std::make_unique<testing_support::HeadlessEngine>(kFrame);
+        auto& rt = eng->rt();
+        rt.assets().Open(testing_support::ContentDir());
+        RegisterGameComponents(rt.scene());
+        dataDir = testing_support::TempDir("units");
+        Ostrel::Utility::SavePathHelper::SetDataRoot(dataDir);
+        Ostrel::Utility::SavePathHelper::Instance();  // makes the save folder
+        rt.prefs().Open(dataDir + "/preferences.json");
+        config = SO_Config::CONFIG;
+
+        auto& o = overlays();
+        std::shared_ptr<SO_Tile>* slots[] = {
+            &db.cursorTile,        &db.moveRangePlayer,   &db.moveRangeEnemy, &db.moveRangeNeutral,
+            &db.moveRangeFriend,   &db.awakeRange,        &db.attackRange,    &db.healRange,
+            &db.swapRange,         &db.highlightRange,    &db.movePathCross,  &db.movePathDownLeft,
+            &db.movePathDownRight, &db.movePathLeftRight, &db.movePathUpDown, &db.movePathUpLeft,
+            &db.movePathUpRight,   &db.moveArrowUp,       &db.moveArrowDown,  &db.moveArrowLeft,
+            &db.moveArrowRight};
+        for (size_t i = 0; i < o.size() && i < 21; ++i) *slots[i] = o[i];
+
+        auto game = rt.assets().LoadJson("Game");
+        for (const auto& child : (*game)["children"])
+            if (child["name"] == "Map") mapObject = rt.scene().Instantiate(child);
+        ASSERT_NE(mapObject, nullptr);
+        Global::DATA = &data;
+        Global::MAP = &map;
+        Global::ROLE = &roles;
+        Global::DATABASE = &db;
+        Global::SETTING = &setting;
+        Global::SKILL = &skills;
+        Global::BONUS = &bonuses;
+        Global::AFFIX = &affixes;
+        skills.OnAdd();
+        // Skills without their rules yet: an object that acts on nothing, for every kind.
+        for (const auto& m : EnumInfo<EM_Skill>::members)
+            if (!Feature_Skill::DB.contains(m.value))
+                Feature_Skill::DB.Add(m.value, std::make_shared<QuietSkill>(m.value));
+        bonuses.OnAdd();
+        affixes.OnAdd();
+        map.Bind(mapObject);
+        map.PrintMap(1);
+    }
+
+    void TearDown() override {
+        roles.Clear();
+        SO_Config::CONFIG = config;
+        Global::DATA = nullptr;
+        Global::MAP = nullptr;
+        Global::ROLE = nullptr;
+        Global::DATABASE = nullptr;
+        Global::SETTING = nullptr;
+        Global::SKILL = nullptr;
+        Global::BONUS = nullptr;
+        Global::AFFIX = nullptr;
+        Feature_Skill::DB.Clear();
+        eng.reset();
+    }
+
+    // The configuration with one change, for the length of the test.
+    template <class F>
+    void Configure(F change) {
+        auto c = std::make_shared<SO_Config>(*SO_Config::CONFIG);
+        change(*c);
+        SO_Config::CONFIG = c;
+    }
+
+    // A placement of a character of the content, in a faction, at a level.
+    static SO_OriginRole Origin(EM_Role id, EM_Faction faction, int level = 1) {
+        SO_OriginRole o;
+        o.id = id;
+        o.faction = faction;
+        o.level = level;
+        o.age = 20;
+        return o;
+    }
+    static SO_OriginRole Soldier(EM_Role id, EM_Faction faction, const std::string& sign, int level = 1) {
+        SO_OriginRole o = Origin(id, faction, level);
+        o.isSoldier = true;
+        o.soldierSign = sign;
+        o.soldierName = "士兵";
+        o.soldierGender = EM_Gender::男性;
+        return o;
+    }
+
+    std::vector<int> PlayerIDs() const { return roles.Players().Keys(); }
+    std::vector<int> RobotIDs() const { return roles.Robots().Keys(); }
+
+    std::unique_ptr<testing_support::HeadlessEngine> eng;
+    std::string dataDir;
+    std::shared_ptr<const SO_Config> config;
+    engine::GameObject* mapObject = nullptr;
+    Feature_Database db;
+    Feature_Data data;
+    Feature_Map map;
+    Feature_Role roles;
+    Feature_Setting setting;
+    Feature_Skill skills;
+    Feature_Bonus bonuses;
+    Feature_Affix affixes;
+};
+
+}  // namespace units_tests
