@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "Feature/Feature_Event.h"
 #include "SaveFixture.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "engine/render/Tilemap.h"
@@ -232,6 +233,38 @@ TEST_F(SaveSlotTest, ResettingTheGameRemovesEveryUnitAndTheMap) {
     EXPECT_EQ(roles.CurrentRoleID, Global::MIN);
     EXPECT_EQ(map.tilemapTerrainBackground->tileCount(), 0u);
 }
+
+// The level's event pairs: written from the event feature's table in its order, read back equal,
+// restored into the table; a slot naming an event the level does not have is refused whole.
+TEST_P(SaveFormatTest, LevelEventPairsAreWrittenReadBackAndChecked) {
+    Feature_Event events;
+    Global::EVENT = &events;
+    events.gameEvents.Set(7, std::make_shared<Feature_Event::GameEvent>(Feature_Event::GameEvent{7, 2}));
+    events.gameEvents.Set(3, std::make_shared<Feature_Event::GameEvent>(Feature_Event::GameEvent{3, 0}));
+    Progress(1, 4);
+    Enter(Party(), true);
+    save.SaveByID(2);
+    const std::vector<SaveVector2Int> pairs = {{7, 2}, {3, 0}};
+    EXPECT_EQ(save.Saves().At(2).levelEvents, pairs);
+    Feature_Save reader;
+    reader.InitSaves();
+    EXPECT_EQ(reader.Saves().At(2).levelEvents, pairs);
+
+    // Level 1 has no event records in the content, so these IDs are unknown to it.
+    std::string message;
+    engine::LogCapture log;
+    EXPECT_FALSE(Feature_Save::CheckSave(reader.Saves().At(2), message));
+    EXPECT_EQ(message, "错误！关卡 1 中无法找到事件 7, 你是不是修改存档了？！");
+    Save none = reader.Saves().At(2);
+    none.levelEvents.clear();
+    EXPECT_TRUE(Feature_Save::CheckSave(none, message));
+
+    // The fresh form starts from the level's own records (none here).
+    events.Init();
+    EXPECT_TRUE(events.gameEvents.empty());
+    Global::EVENT = nullptr;
+}
+
 
 }  // namespace
 }  // namespace saves_tests

@@ -142,7 +142,9 @@ TEST_F(WalkTest, TheCameraFollowsAWalkWhoseTargetIsNearTheEdge) {
         EXPECT_EQ(follow.forceLookAt, c.follows) << c.camera.x << "," << c.camera.y;
         EXPECT_EQ(follow.lookAtTarget == unit, c.follows);
         EXPECT_EQ(log.Contains("目标位置 (4, 3) 在摄像机外 ("), c.follows);
-        if (c.follows) EXPECT_TRUE(log.Contains("), 启动摄像机追踪!"));
+        if (c.follows) {
+            EXPECT_TRUE(log.Contains("), 启动摄像机追踪!"));
+        }
         eng->StepUntil(
             [&] {
                 roles.OnUpdate();

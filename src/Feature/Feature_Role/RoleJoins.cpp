@@ -2,6 +2,7 @@
 
 #include "Feature/Feature_Audio/Feature_Audio.h"
 #include "Feature/Feature_Camera/Feature_Camera_Mobile.h"
+#include "Feature/Feature_Event.h"
 #include "Feature/Global.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "engine/render/Camera.h"
@@ -43,7 +44,7 @@ void StopMoveSound(const std::string& clipID) {
 }
 
 engine::Task<void> ActionEndEvents() {
-    co_return;
+    if (Global::EVENT) co_await Global::EVENT->Execute(EM_GameEvent_TriggerTime::角色行动结束时);
 }
 
 }  // namespace Marovane::Runtime::RoleJoins
