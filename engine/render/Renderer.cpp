@@ -116,6 +116,7 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphic
         for (auto& it : all) {
             int bit = it.renderer->layer;
             if (bit >= 0 && bit < 32 && !(cam->cullingMask & (1 << bit))) continue;
+            if (!it.renderer->VisibleTo(*cam)) continue;
             it.renderer->Draw(ctx);
         }
         cam->SetScreenSizeOverride(previous);

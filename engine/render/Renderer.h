@@ -61,6 +61,9 @@ public:
 
     // Called by the scene renderer once per camera that sees this renderer.
     virtual void Draw(DrawContext& ctx) = 0;
+    // Called by the scene renderer before Draw: whether this camera draws the renderer at all
+    // (a screen-space canvas's widgets are drawn by their canvas's camera only).
+    virtual bool VisibleTo(const Camera&) const { return true; }
 
 protected:
     // Reads sortingLayer (number or name), sortingOrder and layer.

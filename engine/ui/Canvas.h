@@ -24,6 +24,9 @@ public:
     // one, the first camera of the scene.
     std::string cameraPath;
     Camera* camera() const;
+    // Whether cam draws an object's widgets: under a screen-space canvas only its canvas's camera
+    // does; outside any canvas every camera does.
+    static bool DrawsWith(const GameObject* g, const Camera& cam);
 
     void Deserialize(const nlohmann::json& j) override;
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Canvas>(*this); }

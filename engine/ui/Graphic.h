@@ -15,6 +15,7 @@ class RectTransform;
 
 class Graphic : public Renderer {
 public:
+    bool VisibleTo(const Camera& cam) const override;
     Color color = Color::white();
     bool raycastTarget = true;
 

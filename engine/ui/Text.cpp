@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
+
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -112,4 +114,8 @@ std::shared_ptr<Component> Text::Clone() const {
     return t;
 }
 
+}  // namespace engine
+
+namespace engine {
+bool Text::VisibleTo(const Camera& cam) const { return Canvas::DrawsWith(gameObject(), cam); }
 }  // namespace engine
