@@ -106,10 +106,12 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
         // Cheap check before parsing: only files that mention "$labels".
         std::string bytes;
         if (!ReadFileBytes(e.path, bytes) || bytes.find("\"$labels\"") == std::string::npos) continue;
-        auto j = ParseFile(e.path, "asset \"" + addr + "\"");
-        if (j.is_object() && j.contains("$labels") && j["$labels"].is_array())
-            for (auto& l : j["$labels"])
+        auto j = std::make_shared<const nlohmann::json>(ParseFile(e.path, "asset \"" + addr + "\""));
+        if (j->is_object() && j->contains("$labels") && (*j)["$labels"].is_array())
+            for (auto& l : (*j)["$labels"])
                 if (l.is_string()) e.labels.push_back(l.get<std::string>());
+        // Parsed once: the load reads it from the cache.
+        cache_[addr] = std::move(j);
     }
 }
 

@@ -16,20 +16,6 @@ namespace Marovane::Runtime {
 using Ostrel::Utility::InputUtil;
 using Ostrel::Utility::MobileInputUtil;
 
-namespace {
-
-// The unit on a cell as the registry finds it: a player unit on the map and alive first, then a
-// living computer unit.
-std::shared_ptr<Role> UnitAt(const Feature_Role& roles, Vector2Int cell) {
-    for (const auto& [id, p] : roles.Players())
-        if (p && p->IsGoMap && !p->IsDead && p->CellPosCurrent == cell) return p;
-    for (const auto& [id, r] : roles.Robots())
-        if (r && !r->IsDead && r->CellPosCurrent == cell) return r;
-    return nullptr;
-}
-
-}  // namespace
-
 void Feature_Input::ClearFlags() {
     IsClickTerrain = false;
     IsClickPlayerMoveRange = false;
@@ -41,18 +27,6 @@ void Feature_Input::ClearFlags() {
     IsClickCurrentRole = false;
     IsClickControllableRole = false;
     IsClickUnControllableRole = false;
-}
-
-bool Feature_Input::DetectClickRoleType(Vector2Int cell, bool& isControllable, bool& isClickCurrentRole) {
-    isControllable = false;
-    isClickCurrentRole = false;
-    if (!Global::ROLE) return false;
-    std::shared_ptr<Role> unit = UnitAt(*Global::ROLE, cell);
-    if (!unit) return false;
-    Global::ROLE->SetClickRoleID(unit->ID);
-    isClickCurrentRole = unit->ID == Global::ROLE->CurrentRoleID;
-    isControllable = unit->IsControllable();
-    return true;
 }
 
 void Feature_Input::IsRangeTile(Vector2Int cell) {
@@ -87,7 +61,8 @@ void Feature_Input::OnUpdate() {
     Vector2Int cell{currentFrameClickCellPosition.x, currentFrameClickCellPosition.y};
 
     bool isControllable = false, isCurrent = false;
-    IsClickRole = DetectClickRoleType(cell, isControllable, isCurrent);
+    // The registry's lookup also makes the unit on the cell its clicked unit.
+    IsClickRole = Global::ROLE && Global::ROLE->DetectClickRoleType(cell, isControllable, isCurrent);
     IsClickCurrentRole = isCurrent;
     IsRangeTile(cell);
 

@@ -29,9 +29,6 @@ public:
     // The cell of the latest click that reached the map test; not cleared each frame.
     engine::Vector3Int currentFrameClickCellPosition{0, 0, 0};
 
-    // The unit lookup of the classification: the unit on the cell (player units on the map first,
-    // then computer units, living only) becomes the registry's clicked unit.
-    static bool DetectClickRoleType(Vector2Int cell, bool& isControllable, bool& isClickCurrentRole);
     // Sets the five range flags from the overlay on the range layer at the cell; no overlay there
     // changes nothing.
     void IsRangeTile(Vector2Int cell);

@@ -18,7 +18,7 @@
 #include "Feature/Feature_Message.h"
 #include "Feature/Feature_Operate.h"
 #include "Feature/Feature_Robot.h"
-#include "Feature/Feature_Role.h"
+#include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_Save.h"
 #include "Feature/Feature_Setting.h"
 #include "Feature/Feature_Show.h"

@@ -11,38 +11,17 @@
 #include "Data/Save/SaveCodec.h"
 #include "PersistFixtures.h"
 #include "support/Harness.h"
+#include "support/RecordText.h"
 
 using namespace Marovane::Runtime;
 using namespace Ostrel::Utility;
 
 namespace {
 
-// The canonical text of a record, as Reference.cs prints it: one "path=value" line per field.
-void Print(std::string& out, const std::string& path, const Json& j) {
-    if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it)
-            Print(out, path.empty() ? it.key() : path + "." + it.key(), *it);
-    } else if (j.is_array()) {
-        for (size_t i = 0; i < j.size(); ++i) Print(out, path + "[" + std::to_string(i) + "]", j[i]);
-    } else {
-        out += path + "=" + (j.is_string() ? j.get<std::string>() : j.is_null() ? "" : j.dump()) + "\n";
-    }
-}
+using testing_support::Shell;
 template <class T>
 std::string Text(const T& record) {
-    std::string out;
-    Print(out, "", JsonCodec<T>::ToJson(record));
-    return out;
-}
-
-bool Shell(const std::string& cmd, std::string& out) {
-    out.clear();
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return false;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    return pclose(p) == 0;
+    return testing_support::RecordText(record);
 }
 
 std::string ReadFile(const std::string& path) {

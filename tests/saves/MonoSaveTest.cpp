@@ -8,34 +8,12 @@
 
 #include "Data/Save/SaveCodec.h"
 #include "SaveFixture.h"
+#include "support/RecordText.h"
 
 namespace saves_tests {
 namespace {
 
-using Ostrel::Utility::Json;
-using Ostrel::Utility::JsonCodec;
-
-// One "path=value" line per field, as the reference program prints a record.
-void Print(std::string& out, const std::string& path, const Json& j) {
-    if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it)
-            Print(out, path.empty() ? it.key() : path + "." + it.key(), *it);
-    } else if (j.is_array()) {
-        for (size_t i = 0; i < j.size(); ++i) Print(out, path + "[" + std::to_string(i) + "]", j[i]);
-    } else {
-        out += path + "=" + (j.is_string() ? j.get<std::string>() : j.is_null() ? "" : j.dump()) + "\n";
-    }
-}
-
-bool Shell(const std::string& cmd, std::string& out) {
-    out.clear();
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return false;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    return pclose(p) == 0;
-}
+using testing_support::Shell;
 
 class MonoSaveTest : public SaveTest {};
 
@@ -54,7 +32,7 @@ TEST_F(MonoSaveTest, MonoReadsASlotTheGameWrote) {
     Enter(Computer(), true);
     save.SaveByID(7);
     std::string expected;
-    Print(expected, "", JsonCodec<Save>::ToJson(save.Saves().At(7)));
+    expected = testing_support::RecordText(save.Saves().At(7));
     ASSERT_TRUE(Shell("mono " + exe + " read-save " + SlotPath("save_7.ostrel") + " 2>&1", out)) << out;
     EXPECT_EQ(out, expected);
     EXPECT_NE(out.find("roles[5].isDead=true"), std::string::npos);

@@ -30,7 +30,7 @@
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Map.h"
 #include "Feature/Feature_Message.h"
-#include "Feature/Feature_Role.h"
+#include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_Skill.h"
 #include "Feature/Global.h"
 #include "support/Harness.h"

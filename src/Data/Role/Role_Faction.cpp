@@ -42,6 +42,18 @@ void AppendRange(std::vector<int>& range, const Item& weapon) {
     for (int d = weapon.database->最小范围; d <= weapon.database->最大范围; ++d)
         if (!Contains(range, d)) range.push_back(d);
 }
+
+// Whether any unit of the registry, player units first, satisfies fits.
+template <class F>
+bool AnyUnit(F fits) {
+    if (!Global::ROLE) return false;
+    for (const auto& [id, p] : Global::ROLE->Players())
+        if (fits(*p)) return true;
+    for (const auto& [id, r] : Global::ROLE->Robots())
+        if (fits(*r)) return true;
+    return false;
+}
+
 }  // namespace
 
 void Role::UpdateFriendFactions() {
@@ -179,29 +191,17 @@ bool Role::SearchTarget_Awake(const std::vector<int>& distances) const {
 }
 
 bool Role::SearchTarget_Attack(const std::vector<int>& distances) const {
-    if (!Global::ROLE) return false;
-    auto fits = [&](const Role& r) {
+    return AnyUnit([&](const Role& r) {
         return r.Menu_CanBeAttacked() && Contains(EnemyFactions, r.Faction) &&
                Contains(distances, RunTimeUtil::DistanceTo(r.CellPosCurrent, CellPosCurrent));
-    };
-    for (const auto& [id, p] : Global::ROLE->Players())
-        if (fits(*p)) return true;
-    for (const auto& [id, r] : Global::ROLE->Robots())
-        if (fits(*r)) return true;
-    return false;
+    });
 }
 
 bool Role::SearchTarget_Heal(const std::vector<int>& distances) const {
-    if (!Global::ROLE) return false;
-    auto fits = [&](const Role& r) {
+    return AnyUnit([&](const Role& r) {
         return r.Menu_CanBeHealed() && Contains(FriendFactions, r.Faction) &&
                Contains(distances, RunTimeUtil::DistanceTo(r.CellPosCurrent, CellPosCurrent));
-    };
-    for (const auto& [id, p] : Global::ROLE->Players())
-        if (fits(*p)) return true;
-    for (const auto& [id, r] : Global::ROLE->Robots())
-        if (fits(*r)) return true;
-    return false;
+    });
 }
 
 bool Role::SearchTarget_Swap(const std::vector<int>& distances) const {

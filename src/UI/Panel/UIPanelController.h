@@ -29,23 +29,11 @@ public:
     // The same without OnReturn for the page below.
     void CloseNotReturn();
 
-    // Opens page T through this page's manager; nullptr when the open is refused.
-    template <class T>
-    T* OpenPanel() {
-        return dynamic_cast<T*>(OpenPanel(UIControllerRegistry::Panel<T>()));
-    }
-    UIPanelController* OpenPanel(const Utility::ClassId& id);
-    // Opens window T with a content value through the window manager of the same UI root.
-    template <class T1, class T2>
-    T1* OpenWindow(T2 displayContent) {
-        return dynamic_cast<T1*>(OpenWindow(UIControllerRegistry::Window<T1>(), std::any(std::move(displayContent))));
-    }
-    // Opens window T without content (the unsigned 8-bit value 0).
-    template <class T>
-    T* OpenWindow() {
-        return OpenWindow<T, uint8_t>(uint8_t(0));
-    }
-    UIWindowController* OpenWindow(const Utility::ClassId& id, std::any displayContent);
+    // Page and window opens go through this page's manager and its UI root.
+    using UIBaseController::OpenPanel;
+    using UIBaseController::OpenWindow;
+    UIPanelController* OpenPanel(const Utility::ClassId& id) override;
+    UIWindowController* OpenWindow(const Utility::ClassId& id, std::any displayContent) override;
 
     const Utility::ClassId id;
     UIPanelManager* const manager;

@@ -31,20 +31,11 @@ public:
         Close(UIControllerRegistry::Window<T>());
     }
     void Close(const Utility::ClassId& id);
-    template <class T>
-    T* OpenPanel() {
-        return dynamic_cast<T*>(OpenPanel(UIControllerRegistry::Panel<T>()));
-    }
-    UIPanelController* OpenPanel(const Utility::ClassId& id);
-    template <class T1, class T2>
-    T1* OpenWindow(T2 displayContent) {
-        return dynamic_cast<T1*>(OpenWindow(UIControllerRegistry::Window<T1>(), std::any(std::move(displayContent))));
-    }
-    template <class T>
-    T* OpenWindow() {
-        return OpenWindow<T, uint8_t>(uint8_t(0));
-    }
-    UIWindowController* OpenWindow(const Utility::ClassId& id, std::any displayContent);
+    // Page and window opens go through this window's manager and its UI root.
+    using UIBaseController::OpenPanel;
+    using UIBaseController::OpenWindow;
+    UIPanelController* OpenPanel(const Utility::ClassId& id) override;
+    UIWindowController* OpenWindow(const Utility::ClassId& id, std::any displayContent) override;
 
     UIWindowManager* const manager;
 };
