@@ -1,0 +1,28 @@
+#pragma once
+// The machine's network interfaces as the system lists them: name, whether the interface is up, its
+// hardware address and its unicast addresses, each list in the system's own order.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class AddressFamily { IPv4, IPv6 };
+
+struct InterfaceAddress {
+    AddressFamily family = AddressFamily::IPv4;
+    std::string text;  // "192.168.1.20", "fe80::1"
+};
+
+struct NetworkInterface {
+    std::string name;
+    bool up = false;                             // administratively up and running
+    std::vector<unsigned char> hardwareAddress;  // empty when the interface has none
+    std::vector<InterfaceAddress> addresses;
+};
+
+// Called by the device report each time it is built.
+std::vector<NetworkInterface> ListNetworkInterfaces();
+// Called by the device report before it looks for an IPv6 address.
+bool SystemSupportsIPv6();
+
+}  // namespace engine
