@@ -4,6 +4,7 @@
 #include "Utility/Runtime/DeviceUtility.h"
 #include "Utility/Runtime/RunTimeUtil.h"
 #include "engine/async/Waits.h"
+#include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
 
 namespace Marovane::Runtime {
@@ -41,13 +42,8 @@ engine::Task<void> LogReport::Init(LogReportSettings settings) {
     auto getBoards = trello.WebRequest_GetBoards();
     if (!co_await getBoards) co_return;
     std::string boardId;
-    for (const auto& [id, board] : trello.boards) {
-        if (board.name == Trello::TRELLO_USER_TARGET_BOARD) {
-            boardId = id;
-            break;
-        }
-    }
-    if (boardId.empty()) {
+    auto isTargetBoard = [](const TrelloBoard& b) { return b.name == Trello::TRELLO_USER_TARGET_BOARD; };
+    if (!RunTimeUtil::TryGetFirst(trello.boards, isTargetBoard, boardId)) {
         Warn(std::string("找不到看板 ") + Trello::TRELLO_USER_TARGET_BOARD);
         co_return;
     }
@@ -56,13 +52,8 @@ engine::Task<void> LogReport::Init(LogReportSettings settings) {
     auto getLists = trello.WebRequest_GetLists();
     if (!co_await getLists) co_return;
     std::string listId;
-    for (const auto& [id, list] : trello.lists) {
-        if (list.name == Trello::TRELLO_USER_TARGET_LIST) {
-            listId = id;
-            break;
-        }
-    }
-    if (listId.empty()) {
+    auto isTargetList = [](const TrelloList& l) { return l.name == Trello::TRELLO_USER_TARGET_LIST; };
+    if (!RunTimeUtil::TryGetFirst(trello.lists, isTargetList, listId)) {
         Warn(std::string("找不到列表 ") + Trello::TRELLO_USER_TARGET_LIST);
         co_return;
     }
@@ -110,9 +101,9 @@ engine::Task<void> LogReport::Handle(std::string condition, std::string stacktra
             auto create = CreateError(report);
             co_await create;
         }
-    } catch (const std::exception& e) {
+    } catch (...) {
         // Nothing escapes into the task's error log, which would be reported in turn.
-        Warn(std::string("报告失败: ") + e.what());
+        Warn("报告失败: " + engine::DescribeException(std::current_exception()));
         isWaiting = false;
     }
 }

@@ -1,101 +1,100 @@
 #include "LogReport/TrelloRecords.h"
 
+#include <vector>
+
 namespace Ostrel::Utility {
 
 using namespace Marovane::Runtime;
 
 namespace {
 
-void Read(const Json& j, const char* key, std::string& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return;
-    if (it->is_string())
-        out = it->get<std::string>();
-    else if (it->is_null())
-        out.clear();
-}
+// One member of a record: a text or a flag, by name.
+template <class T>
+struct Field {
+    const char* name;
+    std::string T::*text = nullptr;
+    bool T::*flag = nullptr;
+};
 
-void Read(const Json& j, const char* key, bool& out) {
-    auto it = j.find(key);
-    if (it != j.end() && it->is_boolean()) out = it->get<bool>();
-}
-
-const Json& Record(const Json& j) {
-    if (!j.is_object()) throw SerializeError("JSON: expected an object");
+template <class T>
+Json Write(const T& v, const std::vector<Field<T>>& fields) {
+    Json j = Json::object();
+    for (const auto& f : fields) {
+        if (f.text)
+            j[f.name] = v.*f.text;
+        else
+            j[f.name] = v.*f.flag;
+    }
     return j;
 }
+
+template <class T>
+T Read(const Json& j, const std::vector<Field<T>>& fields) {
+    if (!j.is_object()) throw SerializeError("JSON: expected an object");
+    T v;
+    for (const auto& f : fields) {
+        auto it = j.find(f.name);
+        if (it == j.end()) continue;
+        if (f.text && it->is_string())
+            v.*f.text = it->template get<std::string>();
+        else if (f.text && it->is_null())
+            (v.*f.text).clear();
+        else if (f.flag && it->is_boolean())
+            v.*f.flag = it->template get<bool>();
+    }
+    return v;
+}
+
+using B = TrelloBoard;
+using L = TrelloList;
+using C = TrelloCard;
+
+const std::vector<Field<B>> kBoard = {{"id", &B::id},
+                                      {"name", &B::name},
+                                      {"desc", &B::desc},
+                                      {"closed", nullptr, &B::closed},
+                                      {"idOrganization", &B::idOrganization},
+                                      {"pinned", nullptr, &B::pinned},
+                                      {"idMemberCreator", &B::idMemberCreator}};
+
+const std::vector<Field<L>> kList = {{"id", &L::id},
+                                     {"name", &L::name},
+                                     {"closed", nullptr, &L::closed},
+                                     {"idBoard", &L::idBoard},
+                                     {"pos", &L::pos}};
+
+const std::vector<Field<C>> kCard = {{"id", &C::id},
+                                     {"dueComplete", nullptr, &C::dueComplete},
+                                     {"closed", nullptr, &C::closed},
+                                     {"desc", &C::desc},
+                                     {"idBoard", &C::idBoard},
+                                     {"idList", &C::idList},
+                                     {"name", &C::name},
+                                     {"pos", &C::pos},
+                                     {"shortLink", &C::shortLink},
+                                     {"shortUrl", &C::shortUrl},
+                                     {"subscribed", nullptr, &C::subscribed},
+                                     {"isTemplate", nullptr, &C::isTemplate}};
 
 }  // namespace
 
 Json JsonCodec<TrelloBoard>::ToJson(const TrelloBoard& v) {
-    return Json{{"id", v.id},
-                {"name", v.name},
-                {"desc", v.desc},
-                {"closed", v.closed},
-                {"idOrganization", v.idOrganization},
-                {"pinned", v.pinned},
-                {"idMemberCreator", v.idMemberCreator}};
+    return Write(v, kBoard);
 }
-
-TrelloBoard JsonCodec<TrelloBoard>::FromJson(const Json& json) {
-    const Json& j = Record(json);
-    TrelloBoard v;
-    Read(j, "id", v.id);
-    Read(j, "name", v.name);
-    Read(j, "desc", v.desc);
-    Read(j, "closed", v.closed);
-    Read(j, "idOrganization", v.idOrganization);
-    Read(j, "pinned", v.pinned);
-    Read(j, "idMemberCreator", v.idMemberCreator);
-    return v;
+TrelloBoard JsonCodec<TrelloBoard>::FromJson(const Json& j) {
+    return Read(j, kBoard);
 }
-
 Json JsonCodec<TrelloList>::ToJson(const TrelloList& v) {
-    return Json{{"id", v.id}, {"name", v.name}, {"closed", v.closed}, {"idBoard", v.idBoard}, {"pos", v.pos}};
+    return Write(v, kList);
 }
-
-TrelloList JsonCodec<TrelloList>::FromJson(const Json& json) {
-    const Json& j = Record(json);
-    TrelloList v;
-    Read(j, "id", v.id);
-    Read(j, "name", v.name);
-    Read(j, "closed", v.closed);
-    Read(j, "idBoard", v.idBoard);
-    Read(j, "pos", v.pos);
-    return v;
+TrelloList JsonCodec<TrelloList>::FromJson(const Json& j) {
+    return Read(j, kList);
 }
-
 Json JsonCodec<TrelloCard>::ToJson(const TrelloCard& v) {
-    return Json{{"id", v.id},
-                {"dueComplete", v.dueComplete},
-                {"closed", v.closed},
-                {"desc", v.desc},
-                {"idBoard", v.idBoard},
-                {"idList", v.idList},
-                {"name", v.name},
-                {"pos", v.pos},
-                {"shortLink", v.shortLink},
-                {"shortUrl", v.shortUrl},
-                {"subscribed", v.subscribed},
-                {"isTemplate", v.isTemplate}};
+    return Write(v, kCard);
 }
-
-TrelloCard JsonCodec<TrelloCard>::FromJson(const Json& json) {
-    const Json& j = Record(json);
-    TrelloCard v;
-    Read(j, "id", v.id);
-    Read(j, "dueComplete", v.dueComplete);
-    Read(j, "closed", v.closed);
-    Read(j, "desc", v.desc);
-    Read(j, "idBoard", v.idBoard);
-    Read(j, "idList", v.idList);
-    Read(j, "name", v.name);
-    Read(j, "pos", v.pos);
-    Read(j, "shortLink", v.shortLink);
-    Read(j, "shortUrl", v.shortUrl);
-    Read(j, "subscribed", v.subscribed);
-    Read(j, "isTemplate", v.isTemplate);
-    return v;
+TrelloCard JsonCodec<TrelloCard>::FromJson(const Json& j) {
+    return Read(j, kCard);
 }
 
 }  // namespace Ostrel::Utility

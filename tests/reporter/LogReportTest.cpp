@@ -173,6 +173,29 @@ TEST_F(ReporterTest, BoardRefusingTheTokenLeavesTheReporterOffWithOneWarning) {
     EXPECT_EQ(board.Requests().size(), 1u);
 }
 
+TEST_F(ReporterTest, BoardThatCannotBeReachedLeavesTheReporterOffWithOneWarning) {
+    ClosedPort closed;
+    auto refused = board.Settings();
+    refused.board.serviceAddress = closed.BaseUrl();
+    auto silent = board.Settings();
+    silent.board.timeoutMs = 200;
+    struct Case {
+        LogReportSettings settings;
+        bool silentBoard;
+        std::string warning;
+    };
+    for (const auto& c :
+         {Case{refused, false, "Couldn't connect to server"}, Case{silent, true, "timed out after 200 ms"}}) {
+        log.Clear();
+        board.silentBoard = c.silentBoard;
+        Init(c.settings);
+        EXPECT_FALSE(LogReport::initSuccess) << c.warning;
+        EXPECT_EQ(Warnings(),
+                  (std::vector<std::string>{"(Standalone) (Develop) BugReport: WebRequest_GetBoards 失败: " +
+                                            c.warning}));
+    }
+}
+
 TEST_F(ReporterTest, MissingBoardListOrReadableCardsLeavesTheReporterOff) {
     struct Case {
         const char* what;

@@ -39,6 +39,11 @@ Reply MockBoard::Answer(const RecordedRequest& r) {
         reply.silent = silentEcho;
         return reply;
     }
+    if (silentBoard) {
+        Reply reply;
+        reply.silent = true;
+        return reply;
+    }
     if (r.QueryValue("key") != kKey || r.QueryValue("token") != kToken)
         return {401, "invalid token", "text/plain"};
     std::string member = std::string("/1/members/") + kMember + "/boards/";

@@ -35,6 +35,7 @@ public:
     std::string cardsJson = "[]";
     int createCardStatus = 200;
     bool silentEcho = false;
+    bool silentBoard = false;  // the board's requests are held unanswered
     std::vector<std::string> createdIds;
 
 private:
