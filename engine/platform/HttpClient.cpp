@@ -1,6 +1,7 @@
 #include "engine/platform/HttpClient.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -14,8 +15,6 @@
 namespace engine {
 
 namespace {
-
-std::once_flag gCurlInit;
 
 struct Job {
     std::function<void()> work;
@@ -32,6 +31,9 @@ public:
         static WorkerPool pool;
         return pool;
     }
+    // The transfer library starts up here, on the first request's (main) thread, so that its own exit
+    // clean-up runs after this pool's threads have stopped.
+    WorkerPool() { curl_global_init(CURL_GLOBAL_DEFAULT); }
     ~WorkerPool() {
         {
             std::lock_guard lock(mutex_);
@@ -60,7 +62,11 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                if (stopping_) return;
+                if (stopping_) {
+                    // The TLS library's per-thread state goes with the thread.
+                    OPENSSL_thread_stop();
+                    return;
+                }
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
@@ -121,7 +127,7 @@ Task<HttpResponse> HttpClient::SendAsync(HttpRequest request) {
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {
-    std::call_once(gCurlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    WorkerPool::Instance();
     HttpResponse response;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {

@@ -22,15 +22,21 @@ Resolution Platform::currentResolution() const {
     return {s.x, s.y, 60, 1};
 }
 
-void Platform::SetResolution(int, int, FullScreenMode mode, int) { mode_ = mode; }
+void Platform::SetResolution(int, int, FullScreenMode mode, int) {
+    mode_ = mode;
+}
 
 void Platform::CaptureScreenshot(const std::filesystem::path& file, long frame) {
     captures_.push_back({file, frame, nullptr});
 }
 
-void Platform::CaptureScreen(std::function<void(const Image&)> done) { captures_.push_back({{}, 0, std::move(done)}); }
+void Platform::CaptureScreen(std::function<void(const Image&)> done) {
+    captures_.push_back({{}, 0, std::move(done)});
+}
 
-long Platform::frameCount() const { return runtime_ ? runtime_->time().frameCount() : 0; }
+long Platform::frameCount() const {
+    return runtime_ ? runtime_->time().frameCount() : 0;
+}
 
 bool Platform::CaptureDue() const {
     long now = frameCount();

@@ -104,6 +104,7 @@ engine::Task<void> LogReport::Handle(std::string condition, std::string stacktra
     } catch (...) {
         // Nothing escapes into the task's error log, which would be reported in turn.
         Warn("报告失败: " + engine::DescribeException(std::current_exception()));
+        if (report) Abandon(report);
         isWaiting = false;
     }
 }
