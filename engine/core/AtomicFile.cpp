@@ -132,6 +132,7 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::str
         return refuse("not a regular file: ");
     }
     out.clear();
+    out.reserve(size_t(st.st_size));  // one allocation for a file that does not grow meanwhile
     char buffer[1 << 16];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);

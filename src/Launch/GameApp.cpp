@@ -44,10 +44,11 @@ bool HoldDataFolder(const GamePaths& paths, engine::FolderLock& lock) {
         case engine::FolderLock::Result::Held:
             break;
     }
-    // Writes killed midway leave their temporary files; only the lock's holder may remove them.
+    // Writes killed midway leave their temporary files; only the lock's holder may remove them, and
+    // only below the folder it holds (the preferences are there too with --data-dir).
     engine::RemoveLeftoverTemporaries(fs::path(paths.dataRoot) /
                                       Ostrel::Utility::SavePathHelper::SAVE_FOLDER);
-    engine::RemoveLeftoverTemporaries(paths.configRoot);
+    engine::RemoveLeftoverTemporaries(paths.dataRoot);
     return true;
 }
 

@@ -44,6 +44,8 @@ set -e
 mkdir -p "$data/d3/Saves"
 echo x > "$data/d3/Saves/save_1.ostrel.tmp.0123456789abcdef"
 echo x > "$data/d3/Saves/save_1.ostrel.tmp"
+echo x > "$data/d3/preferences.json.tmp.00000000000000ff"
 "$bin" --headless --frames 40 --data-dir "$data/d3" >/dev/null
 [ -f "$data/d3/Saves/setting.ostrel" ]
 [ ! -e "$data/d3/Saves/save_1.ostrel.tmp.0123456789abcdef" ] && [ -f "$data/d3/Saves/save_1.ostrel.tmp" ]
+[ ! -e "$data/d3/preferences.json.tmp.00000000000000ff" ]
