@@ -1,5 +1,7 @@
 #pragma once
-// Stored integer preferences, kept as one small JSON file written atomically on Save.
+// Stored integer preferences, kept as one small JSON file written atomically on Save. A file that
+// cannot be read or is damaged is kept aside as "<file>.bad" (".bad.1", ... when an earlier copy is
+// there) before anything is written over it; when it cannot be moved, nothing is written.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -8,7 +10,10 @@ namespace engine {
 
 class Prefs {
 public:
-    // Called by the launcher with the preferences file; an unreadable file starts empty (logged).
+    static constexpr const char* BAD_SUFFIX = ".bad";
+
+    // Called by the launcher with the preferences file; an unreadable file starts empty (logged)
+    // and is kept aside at once.
     void Open(const std::filesystem::path& file);
     int GetInt(const std::string& key, int defaultValue = 0) const;
     void SetInt(const std::string& key, int value);
@@ -19,7 +24,11 @@ public:
 
 private:
     std::filesystem::path file_;
+    // Moves the damaged file aside when one is still in the way; false when it stays there.
+    bool KeepDamaged();
+
     std::map<std::string, int> values_;
+    bool damaged_ = false;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -137,12 +138,18 @@ ScriptedInput ScriptedInput::Parse(std::istream& in, const std::string& source) 
         } else {
             fail("unknown event \"" + what + "\"");
         }
-        script.Add(std::move(e));
+        script.events_.push_back(std::move(e));
     }
+    // Sorted once: events of one frame keep their line order, as Add would give.
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
     return script;
 }
 
 ScriptedInput ScriptedInput::Load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        throw InputScriptError(path + ": is a folder, not an input script");
     std::ifstream f(path);
     if (!f) throw InputScriptError(path + ": cannot open the input script");
     return Parse(f, path);

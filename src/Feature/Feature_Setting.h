@@ -1,8 +1,12 @@
 #pragma once
 // The player's settings for the whole run: read from "setting.ostrel" when the feature is added,
 // written back by Apply, always in the binary format. The settings never stop the start-up: a missing
-// file is written with the defaults at once; a damaged one is logged, kept as "setting.ostrel.bad",
-// and replaced by the defaults.
+// file is written with the defaults at once. A damaged or unreadable one is logged and kept as
+// "setting.ostrel.bad" (".bad.1", ".bad.2", ... when earlier copies are there) before the defaults
+// are written; when it cannot be moved it stays where it is, the defaults live in memory only and
+// nothing is written over it, neither then nor by a later Apply.
+#include <string>
+
 #include "Data/Save/Setting.h"
 #include "Feature/Feature_Base.h"
 
@@ -11,6 +15,7 @@ namespace Marovane::Runtime {
 class Feature_Setting : public Feature_Base {
 public:
     static constexpr const char* FILE = "setting.ostrel";
+    static constexpr const char* BAD_SUFFIX = ".bad";
     static constexpr const char* BAD_FILE = "setting.ostrel.bad";
 
     void OnAdd() override;
@@ -24,8 +29,15 @@ public:
     // Called by the duel screen: 0 stops game time, 1 is normal speed.
     void TimeScale(float scale);
 
+    // Whether a damaged settings file is still in the way (it could not be moved aside).
+    bool DamagedFileInPlace() const { return damagedInPlace; }
+
 private:
+    // Moves the damaged file aside; false (logged) when it has to stay.
+    bool KeepDamaged(const std::string& reason);
+
     Setting setData;
+    bool damagedInPlace = false;
 };
 
 }  // namespace Marovane::Runtime

@@ -52,6 +52,11 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
             }
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                // An empty root would silently fall back to the player's own folders.
+                error = "--data-dir needs a folder, not an empty value";
+                return std::nullopt;
+            }
         } else if (a == "--content") {
             if (!value(o.contentDir)) return std::nullopt;
         } else if (a == "--log") {

@@ -10,6 +10,8 @@
 #include "Launch/GameComponents.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "Utility/Runtime/Serialize/SavePathHelper.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
@@ -27,6 +29,29 @@ std::string EnvOr(const char* name, const std::string& fallback) {
     const char* v = std::getenv(name);
     return v && *v ? std::string(v) : fallback;
 }
+
+// One folder never has two writers: false (said in one line) when another game holds the data folder.
+bool HoldDataFolder(const GamePaths& paths, engine::FolderLock& lock) {
+    std::string error;
+    switch (lock.Acquire(paths.dataRoot, LOCK_FILE, &error)) {
+        case engine::FolderLock::Result::InUse:
+            std::fprintf(stderr, "ostrel: another running game is using the data folder %s\n",
+                         paths.dataRoot.c_str());
+            return false;
+        case engine::FolderLock::Result::Failed:
+            Ostrel::Utility::DebugUtil::LogWarning("数据文件夹未加锁 : " + error);
+            return true;
+        case engine::FolderLock::Result::Held:
+            break;
+    }
+    // Writes killed midway leave their temporary files; only the lock's holder may remove them, and
+    // only below the folder it holds (the preferences are there too with --data-dir).
+    engine::RemoveLeftoverTemporaries(fs::path(paths.dataRoot) /
+                                      Ostrel::Utility::SavePathHelper::SAVE_FOLDER);
+    engine::RemoveLeftoverTemporaries(paths.dataRoot);
+    return true;
+}
+
 }  // namespace
 
 GamePaths ResolvePaths(const GameOptions& o) {
@@ -37,7 +62,7 @@ GamePaths ResolvePaths(const GameOptions& o) {
         p.configRoot = o.dataDir;
     } else {
         std::string home = EnvOr("HOME", ".");
-        p.dataRoot = EnvOr("XDG_DATA_HOME", home + "/.local/share") + "/ostrel";
+        p.dataRoot = Ostrel::Utility::SavePathHelper::DefaultDataRoot().string();  // where the saves go
         p.configRoot = EnvOr("XDG_CONFIG_HOME", home + "/.config") + "/ostrel";
     }
     return p;
@@ -82,6 +107,11 @@ int RunGame(const GameOptions& options, std::unique_ptr<engine::Platform> platfo
             if (logSub) engine::LogSink::Default().Unsubscribe(logSub);
             return 2;
         }
+    }
+    engine::FolderLock lock;
+    if (!HoldDataFolder(ResolvePaths(options), lock)) {
+        if (logSub) engine::LogSink::Default().Unsubscribe(logSub);
+        return 1;
     }
     int code = 0;
     {

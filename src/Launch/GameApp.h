@@ -13,6 +13,9 @@ class Runtime;
 
 namespace Marovane::Runtime {
 
+// The lock file in the data root that keeps a second game off the same folder.
+inline constexpr const char* LOCK_FILE = "ostrel.lock";
+
 // The folders the game uses, from the options and the XDG variables.
 struct GamePaths {
     std::string content;

@@ -1,8 +1,11 @@
 // Pins the input-script format: the events each line makes, the error that names a malformed line,
 // the scaling from the 1920x1080 design size with y turned upward, the frames at which events reach
-// the input feed, and that a script replays to the same facts on every run.
+// the input feed, that a script replays to the same facts on every run, that parsing sorts the events
+// once into the order adding them line by line gives, and that a folder is refused as a script.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,8 +100,47 @@ TEST(InputScript, MalformedLineStopsTheRunNamingTheLine) {
     }
 }
 
+TEST(InputScript, ParsingSortsOnceAsAddingLineByLineWould) {
+    std::mt19937 rng(7);
+    for (int round = 0; round < 20; ++round) {
+        std::string text;
+        ScriptedInput literal;
+        const int lines = 1 + int(rng() % 200);
+        for (int i = 0; i < lines; ++i) {
+            ScriptedEvent e;
+            e.frame = 1 + long(rng() % 12);  // many ties
+            e.kind = K::Key;
+            e.key = "k" + std::to_string(i);
+            text += std::to_string(e.frame) + " key " + e.key + "\n";
+            literal.Add(e);
+        }
+        auto parsed = ParseText(text);
+        ASSERT_EQ(parsed.events().size(), literal.events().size());
+        for (size_t i = 0; i < parsed.events().size(); ++i) {
+            EXPECT_EQ(parsed.events()[i].frame, literal.events()[i].frame) << round << " " << i;
+            EXPECT_EQ(parsed.events()[i].key, literal.events()[i].key) << round << " " << i;
+        }
+    }
+    // A long script written in reverse frame order.
+    std::string text;
+    for (long f = 100000; f >= 1; --f) text += std::to_string(f) + " wheel 1\n";
+    auto parsed = ParseText(text);
+    ASSERT_EQ(parsed.events().size(), 100000u);
+    for (size_t i = 0; i < parsed.events().size(); ++i) ASSERT_EQ(parsed.events()[i].frame, long(i + 1));
+}
+
 TEST(InputScript, MissingFileIsAnError) {
     EXPECT_THROW(ScriptedInput::Load("/nonexistent/taps.txt"), InputScriptError);
+}
+
+TEST(InputScript, AFolderIsNotAScript) {
+    const std::string dir = std::filesystem::temp_directory_path().string();
+    try {
+        ScriptedInput::Load(dir);
+        ADD_FAILURE() << "a folder was read as a script";
+    } catch (const InputScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), dir + ": is a folder, not an input script");
+    }
 }
 
 // Runs a script through the executable's path (the runtime's script feed) and records the facts.

@@ -1,7 +1,11 @@
 // Pins the settings feature: the first start writes "setting.ostrel" with the default record, later
 // starts read it back, Apply writes the whole record, a damaged or unreadable file is logged, kept as
-// "setting.ostrel.bad" and replaced by the defaults, and TimeScale sets the engine's time scale.
+// "setting.ostrel.bad" and replaced by the defaults; a second damaged file is kept beside the first
+// (".bad.1"); a FIFO at the name is refused unopened and kept aside; when the move fails the damaged
+// file stays as it was, the defaults live in memory only and nothing is written, not even by Apply,
+// until the way is clear; and TimeScale sets the engine's time scale.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,10 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using persist_test::ReadAll;
 
 class SettingFeature : public ::testing::Test {
 protected:
@@ -94,6 +95,60 @@ TEST_F(SettingFeature, DamagedFileFallsBackToDefaultsAndIsKept) {
         EXPECT_EQ(ReadAll(folder / "setting.ostrel.bad"), c.bytes) << c.what;
         EXPECT_EQ(ReadAll(folder / "setting.ostrel"), good) << c.what;
     }
+}
+
+TEST_F(SettingFeature, ASecondDamagedFileIsKeptBesideTheFirst) {
+    for (const char* bytes : {"first damage", "second damage"}) {
+        std::ofstream(folder / "setting.ostrel", std::ios::binary) << bytes;
+        Feature_Setting f;
+        f.OnAdd();
+    }
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel.bad"), "first damage");
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel.bad.1"), "second damage");
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel"), EncodeNrbf(Setting{}));
+}
+
+TEST_F(SettingFeature, AFifoIsRefusedUnopenedAndKeptAside) {
+    ASSERT_EQ(::mkfifo((folder / "setting.ostrel").c_str(), 0644), 0);
+    engine::LogCapture cap;
+    Feature_Setting f;
+    f.OnAdd();  // opening the FIFO for reading would wait here for a writer
+    EXPECT_EQ(f.SetData(), Setting{});
+    EXPECT_TRUE(cap.Contains("GameSetting : not a regular file: " + (folder / "setting.ostrel").string() +
+                             " ; 已保留为 setting.ostrel.bad 并恢复默认设置"));
+    EXPECT_TRUE(fs::is_fifo(folder / "setting.ostrel.bad"));
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel"), EncodeNrbf(Setting{}));
+}
+
+TEST_F(SettingFeature, ADamagedFileSurvivesAFailedMove) {
+    // Every name for a kept copy is taken by a folder.
+    fs::create_directory(folder / "setting.ostrel.bad");
+    for (int n = 1; n < 100; ++n) fs::create_directory(folder / ("setting.ostrel.bad." + std::to_string(n)));
+    const std::string damaged = "a damaged settings file";
+    std::ofstream(folder / "setting.ostrel", std::ios::binary) << damaged;
+    engine::LogCapture cap;
+    Feature_Setting f;
+    f.OnAdd();
+    EXPECT_EQ(f.SetData(), Setting{});
+    EXPECT_TRUE(f.DamagedFileInPlace());
+    EXPECT_TRUE(cap.Contains("无法保留损坏的设置文件"));
+    EXPECT_TRUE(cap.Contains("文件保持原样, 默认设置只在内存中, 未写入任何文件"));
+    EXPECT_FALSE(cap.Contains("已保留为"));
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel"), damaged);
+
+    f.SetData().音乐音量 = 3;
+    f.Apply();
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel"), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 101);
+
+    // Once a name is free, the next Apply keeps the file there and writes the settings.
+    fs::remove(folder / "setting.ostrel.bad.42");
+    f.Apply();
+    EXPECT_FALSE(f.DamagedFileInPlace());
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel.bad.42"), damaged);
+    Setting want;
+    want.音乐音量 = 3;
+    EXPECT_EQ(ReadAll(folder / "setting.ostrel"), EncodeNrbf(want));
 }
 
 TEST_F(SettingFeature, TimeScaleSetsTheEngineClock) {

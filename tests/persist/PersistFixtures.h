@@ -1,10 +1,22 @@
 #pragma once
-// Records filled in every field, shared by the persistence tests and the benchmark.
+// Records filled in every field, shared by the persistence tests and the benchmark, and the tests'
+// whole-file reads and writes.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Data/Save/Save.h"
 
 namespace persist_test {
+
+inline std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+inline void WriteAll(const std::filesystem::path& p, const std::string& s) {
+    std::ofstream(p, std::ios::binary) << s;
+}
 
 inline Marovane::Runtime::SaveRole PlayerRole(int i) {
     using namespace Marovane::Runtime;

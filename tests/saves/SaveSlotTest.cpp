@@ -4,8 +4,10 @@
 // dead one too) written from the running game, listed with their titles and read back equal, in the
 // binary and the JSON format, each mode blind to the other's files; overwriting in place; a failed
 // write changing nothing; a damaged slot among good ones listed as unreadable, logged, its file left
-// as it was; the refusal of a slot that names what the content does not have; clearing the game.
+// as it was; a FIFO or folder at a slot's name listed as unreadable without being opened; the refusal of a
+// slot that names what the content does not have; clearing the game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -158,6 +160,23 @@ TEST_P(SaveFormatTest, ADamagedSlotIsListedAsUnreadableAndLeftAlone) {
     EXPECT_FALSE(reader.UnreadableSaves().count(2));
 }
 
+TEST_P(SaveFormatTest, ASlotThatIsNotAFileIsListedAsUnreadableUnopened) {
+    Progress(1, 2);
+    Enter(Party(), true);
+    save.SaveByID(1);
+    ASSERT_EQ(::mkfifo(SlotPath("save_2" + Ext()).c_str(), 0644), 0);
+    std::filesystem::create_directory(SlotPath("save_3" + Ext()));
+    engine::LogCapture log;
+    Feature_Save reader;
+    reader.InitSaves();  // opening the FIFO for reading would wait here for a writer
+    EXPECT_EQ(reader.Saves().Keys(), (std::vector<int>{1}));
+    EXPECT_EQ(reader.UnreadableSaves().at(2), "not a regular file: " + SlotPath("save_2" + Ext()));
+    EXPECT_EQ(reader.UnreadableSaves().at(3), "not a regular file: " + SlotPath("save_3" + Ext()));
+    EXPECT_TRUE(log.Contains("存档 save_2" + Ext() + " 无法读取: not a regular file: "));
+    EXPECT_TRUE(std::filesystem::is_fifo(SlotPath("save_2" + Ext())));
+    EXPECT_EQ(reader.GetSaveCount(), 3);
+}
+
 TEST_P(SaveFormatTest, AFailedWriteChangesNothing) {
     Progress(1, 2);
     Enter(Party(), true);
@@ -264,7 +283,6 @@ TEST_P(SaveFormatTest, LevelEventPairsAreWrittenReadBackAndChecked) {
     EXPECT_TRUE(events.gameEvents.empty());
     Global::EVENT = nullptr;
 }
-
 
 }  // namespace
 }  // namespace saves_tests

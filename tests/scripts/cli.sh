@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The executable's options: usage and exit code 2 for an unknown option; a headless run prints the
-# launch lines in queue order and the world's start.
+# The executable's options: usage and exit code 2 for an unknown option or an empty --data-dir, a
+# folder as --input-script refused (exit 2), a second game on a held data folder refused (exit 1) in
+# one line, the holder removing leftover temporary files; a headless run prints the launch lines in
+# queue order and the world's start.
 set -euo pipefail
 bin=$2/ostrel
 data=$(mktemp -d)
@@ -14,3 +16,36 @@ grep -q "usage: ostrel" "$data/err"
 "$bin" --headless --frames 40 --data-dir "$data" > "$data/out"
 grep -q "task complete 进入游戏" "$data/out"
 grep -q "GameWorld : 游戏世界启动" "$data/out"
+
+# Refusals with exit code 2 and their message: an empty data folder, a folder as the input script.
+set +e
+"$bin" --headless --frames 1 --data-dir "" >/dev/null 2>"$data/err"; code=$?
+set -e
+[ "$code" -eq 2 ] || { echo "--data-dir \"\" gave exit code $code"; exit 1; }
+grep -qx 'ostrel: --data-dir needs a folder, not an empty value' "$data/err"
+set +e
+"$bin" --headless --frames 1 --data-dir "$data/d2" --input-script "$data" >/dev/null 2>"$data/err"; code=$?
+set -e
+[ "$code" -eq 2 ] || { echo "a folder as --input-script gave exit code $code"; exit 1; }
+grep -qx "ostrel: $data: is a folder, not an input script" "$data/err"
+
+# A second game on a data folder another one holds says so in one line and stops (exit 1); once the
+# folder is free the game starts there. flock holds the lock while the second game runs.
+mkdir -p "$data/d3"
+set +e
+flock "$data/d3/ostrel.lock" "$bin" --headless --frames 1 --data-dir "$data/d3" >"$data/out3" 2>"$data/err"
+code=$?
+set -e
+[ "$code" -eq 1 ] || { echo "a second game on a held data folder gave exit code $code"; exit 1; }
+[ "$(cat "$data/err")" = "ostrel: another running game is using the data folder $data/d3" ] ||
+  { echo "unexpected refusal: $(cat "$data/err")"; exit 1; }
+[ ! -e "$data/d3/Saves" ] || { echo "the refused game touched the data folder"; exit 1; }
+# The holder removes what killed writes left: temporary files, and nothing else.
+mkdir -p "$data/d3/Saves"
+echo x > "$data/d3/Saves/save_1.ostrel.tmp.0123456789abcdef"
+echo x > "$data/d3/Saves/save_1.ostrel.tmp"
+echo x > "$data/d3/preferences.json.tmp.00000000000000ff"
+"$bin" --headless --frames 40 --data-dir "$data/d3" >/dev/null
+[ -f "$data/d3/Saves/setting.ostrel" ]
+[ ! -e "$data/d3/Saves/save_1.ostrel.tmp.0123456789abcdef" ] && [ -f "$data/d3/Saves/save_1.ostrel.tmp" ]
+[ ! -e "$data/d3/preferences.json.tmp.00000000000000ff" ]

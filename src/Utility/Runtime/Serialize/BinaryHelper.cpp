@@ -25,8 +25,11 @@ std::string BinaryHelper::ReadBytes(const std::string& path) {
 
 bool BinaryHelper::FileExists(const std::string& file) {
     if (file.empty()) return false;
+    // Anything at the name counts, so that a folder, FIFO or device there is refused by the read
+    // (with its reason) instead of passing for a missing file that a write may replace.
     std::error_code ec;
-    return std::filesystem::is_regular_file(SavePathHelper::Instance().SaveFolderPath() + file, ec);
+    return std::filesystem::exists(
+        std::filesystem::symlink_status(SavePathHelper::Instance().SaveFolderPath() + file, ec));
 }
 
 void BinaryHelper::DeleteFile(const std::string& file) {
@@ -35,6 +38,16 @@ void BinaryHelper::DeleteFile(const std::string& file) {
     std::filesystem::remove(SavePathHelper::Instance().SaveFilePath(), ec);
     if (ec)
         throw std::runtime_error("delete " + SavePathHelper::Instance().SaveFilePath() + ": " + ec.message());
+}
+
+bool BinaryHelper::KeepAside(const std::string& file, const std::string& suffix, std::string& keptName,
+                             std::string& error) {
+    std::filesystem::path kept;
+    if (file.empty() || !engine::KeepFileAside(SavePathHelper::Instance().SaveFolderPath() + file, suffix,
+                                               &kept, &error, kMaxKeptCopies))
+        return false;
+    keptName = kept.filename().string();
+    return true;
 }
 
 bool BinaryHelper::Exists(const std::string& file) const {

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Utility/Runtime/Serialize/ReadLimits.h"
 #include "Utility/Runtime/Serialize/SerializeError.h"
 
 namespace Ostrel::Utility {
@@ -94,8 +95,10 @@ void JsonField(const Json& obj, const char* name, T& out) {
     if (it != obj.end()) out = JsonCodec<T>::FromJson(*it);
 }
 
-// Parses JSON text; nesting is capped before the parser sees it. Throws SerializeError.
-Json ParseJson(std::string_view text);
+// Parses JSON text. The text is first checked against the limits the binary reader has (nesting,
+// array length, members of an object, values in all) and refused past them before anything is
+// built. Throws SerializeError naming the fault (and, for a limit, its offset).
+Json ParseJson(std::string_view text, const ReadLimits& limits = {});
 // Compact text (no indentation); non-ASCII characters are written as UTF-8.
 std::string DumpJson(const Json& j);
 

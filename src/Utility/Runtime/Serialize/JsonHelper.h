@@ -2,7 +2,9 @@
 // One record per file in the save folder as JSON text: UTF-8 with a byte-order mark, compact, one
 // member per field in declaration order. Reading accepts the text with or without the mark; an empty
 // or missing file reads as nothing (nullopt) and is not created. Writes replace the file atomically.
-// Errors: damaged text throws SerializeError; a failed write throws std::runtime_error.
+// Errors: damaged text, or text past the limits both readers share (ReadLimits), throws
+// SerializeError; so does anything at the name that is not a regular file. A failed write throws
+// std::runtime_error.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -8,15 +8,11 @@
 #include <string_view>
 
 #include "Utility/Runtime/Serialize/NrbfDocument.h"
+#include "Utility/Runtime/Serialize/ReadLimits.h"
 
 namespace Ostrel::Utility::Nrbf {
 
-struct ReadLimits {
-    uint32_t maxDepth = 32;             // inline records nested inside member values
-    uint32_t maxMembers = 1024;         // members of one class
-    uint32_t maxArrayLength = 1 << 20;  // elements of one array
-    uint32_t maxValues = 1 << 21;       // slots of the whole graph
-};
+using ReadLimits = Ostrel::Utility::ReadLimits;
 
 // accept: whether a class record of that full name may appear (empty: any class).
 Document Read(std::string_view bytes, const std::function<bool(const std::string&)>& accept = {},
