@@ -3,7 +3,7 @@
 // recoloured from the job's drawing palette to its enemy palette (every pixel of a drawing-palette
 // colour becomes the enemy colour of the same index, others unchanged), through one cached texture;
 // an ended enemy switches to the 待机 palettes; a player unit of an ordinary job keeps its drawn
-// texture; and a unit that should be recoloured but draws no sprite is reported once.
+// texture while one of a job drawn in the enemy palette (法皇) is recoloured to the player's; and a unit that should be recoloured but draws no sprite is reported once.
 #include <gtest/gtest.h>
 
 #include "ColorChart/ColorChartCache.h"
@@ -87,6 +87,15 @@ TEST_F(PaletteFeedTest, APlayerUnitKeepsItsDrawnTexture) {
     EXPECT_EQ(Drawing(*hero).textureOverride, nullptr);
     EXPECT_EQ(Drawing(*hero).drawnTexture(), Drawing(*hero).sprite->texture);
     EXPECT_EQ(ColorChartCache::Count(), 0u);
+
+    // A player unit of a job drawn in the enemy palette is recoloured to the player's.
+    auto pope = Place(EM_Role::耶克撒_法皇, EM_Faction::玩家, {4, 3});
+    ASSERT_EQ(pope->Job->id, EM_Job::法皇);
+    roles.OnLateUpdate();
+    ASSERT_NE(Drawing(*pope).textureOverride, nullptr);
+    EXPECT_EQ(pope->GetColorChartTransformer().sourceColorChart, pope->Job->颜色映射表敌人);
+    EXPECT_EQ(pope->GetColorChartTransformer().targetColorChart, pope->Job->颜色映射表玩家);
+    EXPECT_EQ(Drawing(*hero).textureOverride, nullptr);
 }
 
 TEST_F(PaletteFeedTest, AUnitWithNothingToRecolourIsReportedOnce) {
