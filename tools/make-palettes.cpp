@@ -1,6 +1,6 @@
 // Makes the job palettes from the drawn sprites, with the palette's own authoring operations: for
 // each job the drawing palette (the player palette; the enemy palette for jobs tagged 法皇) takes
-// every colour of the map unit sheet and the job's idle sprite, in pixel order; each other faction's
+// every colour of the job's map unit sheet and its idle sprite, in pixel order; each other faction's
 // palette is a copy of it shifted to that faction's hue (SwapColorChart). The 待机 palettes: the
 // drawing faction's holds the drawing colours again (an ended unit's sprite is looked up in it), each
 // other faction's is the grey of its palette, so an ended unit looks spent. Writes the files the
@@ -29,8 +29,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The sheet every unit draws on the level map (the unit template's sprite).
+// The sheets units draw on the level map: the unit template's, and the one the jobs drawn in the
+// enemy palette walk on (make-art's AOC_Map_<job> sets).
 constexpr const char* kMapSheet = "unit_swordsman:idle_0";
+constexpr const char* kBossMapSheet = "unit_boss:idle_0";
 const char* const kFactions[] = {"玩家", "友方", "敌人", "中立"};
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
     engine::Runtime rt(std::make_unique<engine::HeadlessPlatform>());
     rt.assets().Open(content);
     const std::shared_ptr<const SwapTexture> sheet = Texture(rt, kMapSheet);
+    const std::shared_ptr<const SwapTexture> bossSheet = Texture(rt, kBossMapSheet);
 
     // Only what this run writes stays: the palettes carry the label, their 待机 variants do not.
     for (const char* folder : {"palettes", "palettes_idle"}) {
@@ -128,7 +131,8 @@ int main(int argc, char** argv) {
         SO_ColorChart drawing;
         drawing.assetFolder = folder;
         drawing.colorSwapParam = SwapParam();
-        drawing.LoadColorsFromTextures({sheet, Texture(rt, job.at("idleSprite").get<std::string>())});
+        drawing.LoadColorsFromTextures(
+            {boss ? bossSheet : sheet, Texture(rt, job.at("idleSprite").get<std::string>())});
         const std::string drawingFaction = boss ? "敌人" : "玩家";
         for (const char* faction : kFactions) {
             SO_ColorChart palette = drawing;

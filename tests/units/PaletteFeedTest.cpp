@@ -3,7 +3,8 @@
 // recoloured from the job's drawing palette to its enemy palette (every pixel of a drawing-palette
 // colour becomes the enemy colour of the same index, others unchanged), through one cached texture;
 // an ended enemy switches to the 待机 palettes; a player unit of an ordinary job keeps its drawn
-// texture while one of a job drawn in the enemy palette (法皇) is recoloured to the player's; and a unit that should be recoloured but draws no sprite is reported once.
+// texture while one of a job drawn in the enemy palette (法皇) is recoloured to the player's; and a unit that
+// should be recoloured but draws no sprite is reported once.
 #include <gtest/gtest.h>
 
 #include "ColorChart/ColorChartCache.h"
@@ -93,9 +94,15 @@ TEST_F(PaletteFeedTest, APlayerUnitKeepsItsDrawnTexture) {
     ASSERT_EQ(pope->Job->id, EM_Job::法皇);
     roles.OnLateUpdate();
     ASSERT_NE(Drawing(*pope).textureOverride, nullptr);
-    EXPECT_EQ(pope->GetColorChartTransformer().sourceColorChart, pope->Job->颜色映射表敌人);
-    EXPECT_EQ(pope->GetColorChartTransformer().targetColorChart, pope->Job->颜色映射表玩家);
+    EXPECT_EQ(Drawing(*pope).sprite->texture->name(), "unit_boss") << "the job's own map sheet";
+    ExpectRecoloured(*Drawing(*pope).sprite->texture, *Drawing(*pope).textureOverride,
+                     *pope->Job->颜色映射表敌人, *pope->Job->颜色映射表玩家);
     EXPECT_EQ(Drawing(*hero).textureOverride, nullptr);
+    // As an enemy the same job shows its drawn texture.
+    auto enemyPope = Place(EM_Role::耶克撒_法皇, EM_Faction::敌人, {6, 3});
+    roles.OnLateUpdate();
+    EXPECT_EQ(Drawing(*enemyPope).textureOverride, nullptr);
+    EXPECT_EQ(Drawing(*enemyPope).drawnTexture()->name(), "unit_boss");
 }
 
 TEST_F(PaletteFeedTest, AUnitWithNothingToRecolourIsReportedOnce) {
