@@ -47,9 +47,12 @@ void UIExtender::SetWaitClick(bool canClose, engine::GameObject* waitClick, engi
 void UIExtender::SetSprite(engine::UiImage* image, const std::string& address) {
     if (!image) return;
     image->sprite = nullptr;
-    if (address.empty() || !engine::Runtime::HasCurrent()) return;
-    auto& rt = engine::Runtime::Current();
-    if (rt.assets().Has(address)) image->sprite = rt.graphics().LoadSprite(address);
+    if (!address.empty() && engine::Runtime::HasCurrent()) {
+        auto& rt = engine::Runtime::Current();
+        if (rt.assets().Has(address)) image->sprite = rt.graphics().LoadSprite(address);
+    }
+    // A blank slot draws nothing (an image without a sprite would be a plain white box).
+    image->setEnabled(image->sprite != nullptr);
 }
 
 void UIExtender::PlaySound(const std::string& audioID) {

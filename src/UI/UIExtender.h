@@ -25,7 +25,8 @@ public:
     // The marker shown and the close button enabled exactly when canClose.
     static void SetWaitClick(bool canClose, engine::GameObject* waitClick, engine::Button* close);
 
-    // The image shows the sprite at the address; an empty or unknown address leaves it without one.
+    // The image shows the sprite at the address; an empty or unknown address leaves it without one,
+    // and then the image is switched off.
     static void SetSprite(engine::UiImage* image, const std::string& address);
     // Plays a sound of the audio database once; nothing without an ID or an audio feature.
     static void PlaySound(const std::string& audioID);
