@@ -12,11 +12,19 @@ using namespace Marovane::Runtime;
 using T = EM_TriggerTime;
 using M = Feature_Message;
 
+namespace {
+// The source in place; a replaced one leaves the newer in place when it goes.
+ScriptedRandom* active = nullptr;
+}  // namespace
+
 ScriptedRandom::ScriptedRandom(uint32_t seed) : state_(seed ? seed : 1) {
+    active = this;
     Logic::RuleRandom::Source = [this](int min, int maxExclusive) { return Draw(min, maxExclusive); };
 }
 
 ScriptedRandom::~ScriptedRandom() {
+    if (active != this) return;
+    active = nullptr;
     Logic::RuleRandom::Source = nullptr;
 }
 
@@ -74,8 +82,8 @@ void AroundBattle(T time, const std::shared_ptr<Battle>& b) {
 }
 
 bool Skipped(const Battle& b) {
-    return b.defender->IsDead || !b.attacker->DuelWeapon || b.attacker->DuelWeapon->Durability <= 0 ||
-           !b.canAttack;
+    return b.defender->IsDead || b.attacker->IsDead || !b.attacker->DuelWeapon ||
+           b.attacker->DuelWeapon->Durability <= 0 || !b.canAttack;
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class Role;
 
 namespace testing_support {
 
-// Replaces the rules' random source while it lives: draws come from the script in order, then from a
-// generator seeded with the given seed. Every draw is counted with its bounds.
+// Replaces the rules' random source while it lives (the newest one made wins): draws come from the
+// script in order, then from a generator seeded with the given seed. Every draw is counted.
 class ScriptedRandom {
 public:
     explicit ScriptedRandom(uint32_t seed = 1);
@@ -66,7 +66,8 @@ public:
                  const std::shared_ptr<Marovane::Runtime::Role>& acceptor, int distance);
     // Plays the composed queue to its end. Each battle fires moment 23 first; it is then passed over
     // (without moment 28) when its defender is dead, its attacker's duel weapon is missing or used
-    // up, or it may not attack. A battle ends early when its defender dies.
+    // up, or it may not attack; also when its attacker has fallen meanwhile (a fallen unit does not
+    // strike back). A battle ends early when its defender dies.
     DuelPlay Play();
 
 private:
