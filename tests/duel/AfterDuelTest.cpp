@@ -3,8 +3,9 @@
 // killer, the drops handed over through the tip and the reward window with the items given only after
 // both, a fallen player unit's package going to the computer unit that defeated it and merging into
 // its drops, both units dead (no hand-over to a receiver already removed; a dead one still present
-// receives), and the after-duel skills in order, a failing one logged with unit and skill and failing
-// the step.
+// receives), a temporary member's drops going to the party member named for it and a fallen one
+// handing over nothing, save books raising the count, and the after-duel skills in order, a failing one
+// logged with unit and skill and failing the step.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -118,6 +119,43 @@ TEST_F(AfterDuelTest, AFallenPlayersPackageGoesIntoTheEnemysDrops) {
     EXPECT_TRUE(Registered(hero));
     EXPECT_EQ(Names(*enemy), (std::vector<std::string>{"铁剑", "伤药", "伤药"}));
     EXPECT_EQ(DropsText(*enemy), "伤药x3 铁剑x1 ");
+}
+
+TEST_F(AfterDuelTest, TemporaryMembersAndSaveBooks) {
+    SO_OriginRole origin = Origin(EM_Role::克蕾儿, EM_Faction::玩家);
+    origin.tempRole = true;
+    auto temp = roles.NewRole(origin, {1, 2}, true);
+    temp->UsableSkills.clear();
+    const int tempItems = temp->ItemCountInPackage();
+    const int heroItems = hero->ItemCountInPackage();
+
+    // A temporary member's kill: the drops go to the party member named for it, the tip names that unit.
+    enemy->Drops = {Of(EM_Item::伤药, 1), Of(EM_Item::记忆之书, 2)};
+    duel.challenger = temp;
+    Kill(enemy);
+    data.SaveBook = 1;
+    auto task = duel.DuelAfter();
+    auto seen = PlayThrough(task);
+    ASSERT_TRUE(task.IsDone());
+    task.Result();
+    EXPECT_EQ(seen, (std::vector<std::string>{TipFor(hero->Name), "reward: 伤药 记忆之书"}));
+    EXPECT_EQ(temp->ItemCountInPackage(), tempItems);
+    EXPECT_EQ(hero->ItemCountInPackage(), heroItems + 1);  // the save books raise the count instead
+    EXPECT_EQ(data.SaveBook, 3);
+
+    // A fallen temporary member hands over nothing.
+    auto other = Unit(EM_Role::Soldier_战士, EM_Faction::敌人, {2, 2});
+    other->Package.Clear();
+    duel.challenger = other;
+    duel.acceptor = temp;
+    Kill(temp);
+    auto second = duel.DuelAfter();
+    seen = PlayThrough(second);
+    ASSERT_TRUE(second.IsDone());
+    second.Result();
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(other->ItemCountInPackage(), 0);
+    EXPECT_EQ(temp->ItemCountInPackage(), tempItems);
 }
 
 TEST_F(AfterDuelTest, BothDead) {

@@ -26,6 +26,7 @@
 namespace duel_tests {
 
 using namespace Marovane::Runtime;
+using Ostrel::Utility::MessageAction;
 using testing_support::DuelRunner;
 
 class DuelTest : public units_tests::UnitsTest {
