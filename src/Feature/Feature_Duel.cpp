@@ -105,9 +105,9 @@ void Feature_Duel::CalContinuous(const std::shared_ptr<Duel>& duel) {
                                  MathUtil::Scale(me.九维力量, SO_Config::CONFIG->重量敏捷权重);
         delta -= std::max(0LL, burden);
     }
-    const int dex = SO_Config::CONFIG->CONTINUOUS_BATTLE_COUNT_DEX;
     long long count = duel->continuousBattleCount;
-    if (delta > 0 && dex != 0) count += delta / dex;
+    if (delta > 0)
+        count += MathUtil::Divide(ClampToInt(delta), SO_Config::CONFIG->CONTINUOUS_BATTLE_COUNT_DEX);
     count = std::min(count, static_cast<long long>(duel->myBattleList.size()));
     duel->continuousBattleCount = ClampToInt(count);
 
@@ -199,16 +199,19 @@ void Feature_Duel::CalSingleDamage() {
     const int defend = a.IsMagicAttack ? d.魔法防御力 : d.物理防御力;
     int damage =
         static_cast<int>(std::clamp<long long>(static_cast<long long>(attack) - defend, 0, Global::MAX));
-    DebugUtil::Log("原始伤害为: " + std::to_string(attack) + " - " + std::to_string(defend) + " = " +
-                       std::to_string(damage),
-                   DebugUtil::浅绿);
+    // The lines are built only when they are written (release builds write errors only).
+    const bool log = DebugUtil::WritesInfo();
+    if (log)
+        DebugUtil::Log("原始伤害为: " + std::to_string(attack) + " - " + std::to_string(defend) + " = " +
+                           std::to_string(damage),
+                       DebugUtil::浅绿);
     if (CurrentHitState == EM_HitState::Miss) {
         damage = 0;
     } else if (CurrentHitState == EM_HitState::Critical) {
         const float ratio = static_cast<float>(a.必杀伤害比例) / 100.0f;
         const float product = ratio * static_cast<float>(damage);
         damage = MathUtil::FloatToInt(std::ceil(product));
-        DebugUtil::Log("触发必杀, 伤害为: " + std::to_string(damage), DebugUtil::浅绿);
+        if (log) DebugUtil::Log("触发必杀, 伤害为: " + std::to_string(damage), DebugUtil::浅绿);
     }
     const auto& qualities = battle->attackQualityList;
     if (currentAttackIndex >= 0 && currentAttackIndex < static_cast<int>(qualities.size())) {
@@ -217,9 +220,10 @@ void Feature_Duel::CalSingleDamage() {
         const auto product = static_cast<int32_t>(static_cast<uint32_t>(s) * static_cast<uint32_t>(damage));
         const float scaled = static_cast<float>(product) / 100.0f;
         damage = MathUtil::FloatToInt(std::ceil(scaled));
-        DebugUtil::Log(
-            "计算伤害比, 伤害比为 " + std::to_string(s) + ", 最终伤害为: " + std::to_string(damage),
-            DebugUtil::浅绿);
+        if (log)
+            DebugUtil::Log(
+                "计算伤害比, 伤害比为 " + std::to_string(s) + ", 最终伤害为: " + std::to_string(damage),
+                DebugUtil::浅绿);
     }
     currentDamage = damage;
 }
