@@ -6,11 +6,13 @@
 namespace Marovane::Runtime {
 
 void Feature_Message::TriggerBonus(EM_TriggerTime time) {
-    for (EM_Bonus id : SO_Bonus::DB().Keys()) BonusLogic(id).Trigger.SendSafe(time);
+    for (EM_Bonus id : IdCopy<EM_Bonus>(SO_Bonus::DB(), [](const auto& e) { return e.first; }))
+        BonusLogic(id).Trigger.SendSafe(time);
 }
 
 void Feature_Message::TriggerSkill(EM_TriggerTime time) {
-    for (EM_Skill id : SO_Skill::DB().Keys()) SkillLogic(id).Trigger.SendSafe(time);
+    for (EM_Skill id : IdCopy<EM_Skill>(SO_Skill::DB(), [](const auto& e) { return e.first; }))
+        SkillLogic(id).Trigger.SendSafe(time);
 }
 
 std::vector<std::shared_ptr<Role>> Feature_Message::AuraUnits() {
@@ -30,8 +32,7 @@ void Feature_Message::TriggerBonusInAura(EM_TriggerTime time) {
 
 void Feature_Message::TriggerSkillInAura(EM_TriggerTime time) {
     for (const auto& unit : AuraUnits())
-        for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills))
-            SkillLogic(id).Trigger.SendSafe(time, unit);
+        for (EM_Skill id : SkillsOf(*unit)) SkillLogic(id).Trigger.SendSafe(time, unit);
 }
 
 void Feature_Message::TriggerAffixInAura(EM_TriggerTime time, const std::shared_ptr<Role>& unit) {

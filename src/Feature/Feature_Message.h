@@ -27,6 +27,34 @@
 
 namespace Marovane::Runtime {
 
+// A copy of a few IDs taken before the rules run, on the stack while it is small (the usual case:
+// a unit holds a handful of skills and bonuses), so a dispatch allocates nothing.
+template <class Id>
+class IdCopy {
+public:
+    template <class Range, class Project>
+    IdCopy(const Range& range, Project project) {
+        for (const auto& x : range) Push(project(x));
+    }
+    const Id* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
+    const Id* end() const { return begin() + size_; }
+
+private:
+    static constexpr size_t kInline = 16;
+    void Push(Id id) {
+        if (size_ < kInline && heap_.empty()) {
+            inline_[size_++] = id;
+            return;
+        }
+        if (heap_.empty()) heap_.assign(inline_, inline_ + size_);
+        heap_.push_back(id);
+        ++size_;
+    }
+    Id inline_[kInline];
+    std::vector<Id> heap_;
+    size_t size_ = 0;
+};
+
 class Feature_Message : public Feature_Base {
 public:
     using Bus = Ostrel::Utility::Message<EM_MessageID>;
@@ -51,8 +79,8 @@ public:
     static void TriggerAffixInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
         const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
         if (!me || me->IsDead || !me->DuelWeapon) return;
-        for (const auto& affix : AffixesOf(*me->DuelWeapon))
-            AffixLogic(affix->ID).Trigger.SendSafe(time, duel);
+        const std::shared_ptr<Item> weapon = me->DuelWeapon;
+        for (const auto& affix : AffixesOf(*weapon)) AffixLogic(affix->ID).Trigger.SendSafe(time, duel);
     }
     template <class DuelSide>
     static void TriggerBonusInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
@@ -64,8 +92,7 @@ public:
     static void TriggerSkillInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
         const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
         if (!me || me->IsDead) return;
-        for (EM_Skill id : std::vector<EM_Skill>(me->UsableSkills))
-            SkillLogic(id).Trigger.SendSafe(time, duel);
+        for (EM_Skill id : SkillsOf(*me)) SkillLogic(id).Trigger.SendSafe(time, duel);
     }
 
     // ---- battle moments: the battle's attacker when isAttacker, else its defender, when alive
@@ -74,7 +101,8 @@ public:
                                      bool isAttacker) {
         const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead || !unit->DuelWeapon) return;
-        for (const auto& affix : AffixesOf(*unit->DuelWeapon))
+        const std::shared_ptr<Item> weapon = unit->DuelWeapon;
+        for (const auto& affix : AffixesOf(*weapon))
             AffixLogic(affix->ID).Trigger.SendSafe(time, battle, isAttacker);
     }
     template <class BattleT>
@@ -89,8 +117,7 @@ public:
                                      bool isAttacker) {
         const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead) return;
-        for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills))
-            SkillLogic(id).Trigger.SendSafe(time, battle, isAttacker);
+        for (EM_Skill id : SkillsOf(*unit)) SkillLogic(id).Trigger.SendSafe(time, battle, isAttacker);
     }
 
     // ---- map moment: both units alive and a weapon given
@@ -103,8 +130,14 @@ private:
     static Logic::Bonus& BonusLogic(EM_Bonus id) { return *Feature_Bonus::DB.At(id); }
     static Logic::Affix& AffixLogic(EM_Affix id) { return *Feature_Affix::DB.At(id); }
     // Copies of a unit's collections, taken before any rule runs.
-    static std::vector<EM_Bonus> BonusesOf(const Role& unit) { return unit.BonusInfos().Keys(); }
-    static std::vector<std::shared_ptr<SO_Affix>> AffixesOf(const Item& weapon) {
+    static IdCopy<EM_Bonus> BonusesOf(const Role& unit) {
+        return IdCopy<EM_Bonus>(unit.BonusInfos(), [](const auto& entry) { return entry.first; });
+    }
+    static IdCopy<EM_Skill> SkillsOf(const Role& unit) {
+        return IdCopy<EM_Skill>(unit.UsableSkills, [](EM_Skill id) { return id; });
+    }
+    // A weapon's affixes are its asset's, which the game never changes; the dispatch holds the weapon.
+    static const std::vector<std::shared_ptr<SO_Affix>>& AffixesOf(const Item& weapon) {
         return weapon.database->特殊效果;
     }
     template <class BattleT>
