@@ -75,7 +75,8 @@ engine::Task<void> Skill_财宝猎手::决斗结束后(std::shared_ptr<Role> me)
 engine::Task<void> Skill_财宝猎手::Steal(std::shared_ptr<Role> me, EM_Item itemID) {
     const Reward reward{SO_Item::DB().At(itemID), 1};
     co_await Tip(ITEM_TEXT);
-    co_await me->GetReward(std::vector<Reward>{reward}, reward);
+    std::vector<Reward> rewards{reward};
+    co_await me->GetReward(std::move(rewards), reward);
 }
 
 }  // namespace Logic
