@@ -42,7 +42,8 @@ protected:
         Feature_Message::MESSAGE->Register(EM_MessageID::HideSkillTriggerEffect, this, &RulesTest::OnHide);
     }
     void TearDown() override {
-        for (auto& [asset, saved] : savedSkills) *asset = saved;
+        // Newest first, so an asset changed twice ends as the content had it.
+        for (auto it = savedSkills.rbegin(); it != savedSkills.rend(); ++it) *it->first = it->second;
         savedSkills.clear();
         UI_Duel_Controller::DuelEffect.reset();
         duel_tests::DuelTest::TearDown();
