@@ -2,7 +2,7 @@
 // lost HP (nothing below m1.x, rising linearly and rounded up, full from m2.x, the level divisor and
 // its floor m3.x, awakened), re-applied around every attack with its show and hide requests; 暴走 off
 // at exactly half HP, on below it and for an awakened unit, switched on once at the attack boundary
-// after HP falls below half.
+// after HP falls below half; a maximum HP of 0 counts as no HP lost for both.
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
@@ -77,6 +77,19 @@ TEST_F(ConditionalSkillTest, 韧性IsTakenOffAndPutOnAgainAroundEveryAttack) {
     const Show show{false, EM_Skill::韧性, false};
     EXPECT_EQ(hides, (std::vector<Hide>(5, hide)));  // around the first two attacks and before the third
     EXPECT_EQ(shows, (std::vector<Show>(3, show)));
+}
+
+TEST_F(ConditionalSkillTest, AMaximumHpOf0CountsNoHpLost) {
+    SkillAsset(EM_Skill::韧性, {{0, 1}, {80, 1}, {2, 1}, {0, 1}});
+    SkillAsset(EM_Skill::暴走, {{10, 1}, {20, 1}, {30, 1}});
+    Compose(hero, foe);
+    const int physical = hero->物理防御力, hit = hero->命中率;
+    hero->UsableSkills = {EM_Skill::韧性, EM_Skill::暴走};
+    hero->九维生命值上限 = 0;  // read by the rules only, until the next refresh
+    hero->Hp = 0;
+    Compose(hero, foe);
+    EXPECT_EQ(hero->物理防御力, physical + 2);  // 0 % lost: the start of a bonus that starts at 0 %
+    EXPECT_EQ(hero->命中率, hit);               // not below half
 }
 
 TEST_F(ConditionalSkillTest, 暴走BelowHalfHpOrAwakened) {
