@@ -89,6 +89,17 @@ protected:
         driver->Tap(s.x * 1920.0f / size.x, 1080.0f - s.y * 1080.0f / size.y);
         driver->Step();
     }
+    void NewGameToPlayerTurn() {
+        Global::DATA->StartNewGame();
+        StepToState("State_SelectTerrain", 1200);
+        ASSERT_EQ(Global::DATA->CurrentLevelID, 1);
+        ASSERT_EQ(Global::DATA->CurrentTurnNumber, 1);
+        ASSERT_NE(Hud(), nullptr);
+    }
+    template <class T>
+    T* Page() {
+        return dynamic_cast<T*>(Global::UI->UI->Panel().current());
+    }
     UI_Map_Controller* Hud() { return dynamic_cast<UI_Map_Controller*>(Global::UI->UI->Panel().current()); }
     std::shared_ptr<Role> Current() { return Global::ROLE->GetByID(Global::ROLE->CurrentRoleID); }
 

@@ -38,13 +38,6 @@ protected:
         ADD_FAILURE() << "no free cell in the range";
         return {};
     }
-    void NewGameToPlayerTurn() {
-        Global::DATA->StartNewGame();
-        StepToState("State_SelectTerrain", 1200);
-        ASSERT_EQ(Global::DATA->CurrentLevelID, 1);
-        ASSERT_EQ(Global::DATA->CurrentTurnNumber, 1);
-        ASSERT_NE(Hud(), nullptr);
-    }
     std::shared_ptr<Role> Unit(EM_Role id) { return Global::ROLE->GetByEnumID(id); }
     // Selects a player unit by a tap and ends it from the menu.
     void EndFromMenu(const std::shared_ptr<Role>& unit) {

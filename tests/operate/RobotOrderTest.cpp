@@ -81,8 +81,8 @@ TEST_F(RobotOrderTest, TheDriverTakesOneUnitACallThenEndsTheFaction) {
     auto b = Add("B", EM_RobotActionType::固守, {12, 5}, false);
     auto c = Add("C", EM_RobotActionType::固守, {14, 7}, false);
     int ends = 0;
-    Feature_Message::MESSAGE->Register(EM_MessageID::OnFactionTurnEnd,
-                                       Ostrel::Utility::MessageAction<>::Bind(this, "count", [&] { ++ends; }));
+    Feature_Message::MESSAGE->Register(EM_MessageID::OnFactionTurnEnd, Ostrel::Utility::MessageAction<>::Bind(
+                                                                           this, "count", [&] { ++ends; }));
     auto* state = op.FSM.GetState<Operate::State_EnterRobotTurn>();
     ASSERT_TRUE(state->TryGetRobotsInFaction());
     b->IsDead = true;  // killed before its slot came: skipped
