@@ -14,6 +14,7 @@
 #include "Feature/Feature_Setting.h"
 #include "FlowFixture.h"
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
+#include "UI/Window/UI_Tip_Controller.h"
 #include "engine/render/Tilemap.h"
 
 namespace flow_tests {
@@ -152,6 +153,40 @@ TEST_F(TurnFlowTest, WithoutAutoEndTheTurnWaitsForTheButton) {
     EXPECT_EQ(State(), "State_SelectRoleUncontrollable");
     Hud()->OnClickEndTurn();
     StepToState("State_EnterRobotTurn", 5);
+}
+
+}  // namespace
+}  // namespace flow_tests
+
+namespace flow_tests {
+namespace {
+
+// The item button for a unit without a usable item: the tip opens once however many frames pass,
+// the machine waits paused in the menu, and the tip's OK clears the button and resumes it there.
+TEST_F(TurnFlowTest, NoUsableItemShowsTheTipOnce) {
+    NewGameToPlayerTurn();
+    auto hero = Global::ROLE->GetByEnumID(EM_Role::齐格菲);
+    TapCell(hero->CellPosCurrent);
+    StepToState("State_SelectRoleControllable", 5);
+    Hud()->OnClickAction();
+    StepToState("State_WaitSelectMenu", 5);
+    hero->UsableItems.Clear();
+    auto& windows = Global::UI->UI->Window();
+    const auto& tipClass = Ostrel::UI::UIControllerRegistry::Window<UI_Tip_Controller>();
+    Hud()->OnClickItem();
+    driver->Step(30);
+    EXPECT_TRUE(windows.IsOpen(tipClass));
+    EXPECT_TRUE(Global::OPERATE->FSM.IsPause);
+    EXPECT_EQ(State(), "State_WaitSelectMenu");
+    auto* tip =
+        dynamic_cast<UI_Tip_Controller*>(windows.uiPool().Find(typeid(UI_Tip_Controller))->window.get());
+    ASSERT_NE(tip, nullptr);
+    tip->OnClickOK();
+    EXPECT_FALSE(windows.IsOpen(tipClass));
+    EXPECT_FALSE(Global::OPERATE->FSM.IsPause);
+    EXPECT_FALSE(Global::OPERATE->btnActionMenuItem);
+    driver->Step(5);
+    EXPECT_EQ(State(), "State_WaitSelectMenu");
 }
 
 }  // namespace
