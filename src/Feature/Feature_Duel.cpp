@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -15,7 +16,10 @@
 #include "DataBase/SO_Config.h"
 #include "DataBase/SO_Item.h"
 #include "DataBase/SO_Role.h"
+#include "Feature/Feature_Map.h"
 #include "Feature/Feature_Message.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_Skill.h"
 #include "Feature/Global.h"
 #include "Logic/RuleRandom.h"
 #include "Utility/Runtime/DebugUtil.h"
@@ -221,6 +225,67 @@ void Feature_Duel::CalSingleDamage() {
 }
 
 // ---------------------------------------------------------------- after the duel
+
+namespace {
+
+// Whether the registry still holds the unit: a computer unit's death on the map removes it for good.
+bool IsRegistered(const std::shared_ptr<Role>& role) {
+    if (!Global::ROLE) return true;
+    if (const std::shared_ptr<Player>* p = Global::ROLE->Players().Find(role->ID)) return *p == role;
+    if (const std::shared_ptr<Robot>* r = Global::ROLE->Robots().Find(role->ID)) return *r == role;
+    return false;
+}
+
+}  // namespace
+
+engine::Task<void> Feature_Duel::Defeat(std::shared_ptr<Role> dead, std::shared_ptr<Role> killer) {
+    if (Global::DATA) {
+        Global::DATA->LastDeadRoleInfo = GetDeadInfo(*dead);
+        Global::DATA->LastDeadRoleKillerInfo = GetDeadInfo(*killer);
+    }
+    co_await dead->DeadAnimeOnMap(25, 1.5f);
+    if (!IsRegistered(killer)) {
+        // Both fell and the killer has already left the game: nobody is there to take the drops.
+        DebugUtil::Log(killer->Name + " 已不在场上, " + dead->Name + " 的物品无人接收, 由其保留",
+                       DebugUtil::淡蓝);
+        co_return;
+    }
+    co_await killer->GetDrops(dead);
+}
+
+engine::Task<void> Feature_Duel::AfterDuelSkills(std::shared_ptr<Role> unit) {
+    for (EM_Skill id : std::vector<EM_Skill>(unit->UsableSkills)) {
+        std::exception_ptr failure;
+        try {
+            co_await Feature_Skill::DB.At(id)->决斗结束后(unit);
+        } catch (const std::exception& e) {
+            DebugUtil::LogError("决斗结束后技能出错: " + unit->Name + " 的 " + EnumName(id) + ": " + e.what(),
+                                DebugUtil::红);
+            failure = std::current_exception();
+        } catch (...) {
+            DebugUtil::LogError("决斗结束后技能出错: " + unit->Name + " 的 " + EnumName(id), DebugUtil::红);
+            failure = std::current_exception();
+        }
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+engine::Task<void> Feature_Duel::DuelAfter() {
+    const std::shared_ptr<Role> c = challenger;
+    const std::shared_ptr<Role> a = acceptor;
+    if (auto* player = dynamic_cast<Player*>(c.get())) {
+        player->SetWait();
+        if (Global::MAP) Global::MAP->ClearRange();
+    }
+    if (a->IsDead) co_await Defeat(a, c);
+    if (c->IsDead) {
+        if (M::MESSAGE)
+            M::MESSAGE->Send(EM_MessageID::SwitchRoleInfoDisplayInMap, false, false, false, false);
+        co_await Defeat(c, a);
+    }
+    co_await AfterDuelSkills(c);
+    co_await AfterDuelSkills(a);
+}
 
 Feature_Data::DeadRoleInfo Feature_Duel::GetDeadInfo(const Role& role) {
     Feature_Data::DeadRoleInfo info;

@@ -90,11 +90,12 @@ DuelPlay DuelRunner::Play() {
         duel_.currentAttackIndex = -1;
         duel_.GrayBattleCount(duel_.GrayBattleCount() + 1);
         const std::shared_ptr<Battle> battle = duel_.CurrentBattle();
+        // A rule at moment 23 may forbid this very battle (a stun clears canAttack).
+        AroundBattle(T::战斗开始前, battle);
         if (Skipped(*battle)) {
             play.skipped.push_back(duel_.currentBattleIndex);
             continue;
         }
-        AroundBattle(T::战斗开始前, battle);
         while (duel_.currentAttackIndex + 1 < static_cast<int>(battle->attackQualityList.size()) &&
                !battle->defender->IsDead) {
             duel_.currentAttackIndex += 1;

@@ -64,9 +64,9 @@ public:
     // Sets the two units and their distance (the challenger on the left) and composes the duel.
     void Compose(const std::shared_ptr<Marovane::Runtime::Role>& challenger,
                  const std::shared_ptr<Marovane::Runtime::Role>& acceptor, int distance);
-    // Plays the composed queue to its end. A battle is passed over when its defender is dead, its
-    // attacker's duel weapon is missing or used up, or it may not attack; a battle ends early when its
-    // defender dies.
+    // Plays the composed queue to its end. Each battle fires moment 23 first; it is then passed over
+    // (without moment 28) when its defender is dead, its attacker's duel weapon is missing or used
+    // up, or it may not attack. A battle ends early when its defender dies.
     DuelPlay Play();
 
 private:
