@@ -1,5 +1,7 @@
 #include "Algorithm/AStar.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "Algorithm/FloodFill.h"
@@ -14,16 +16,15 @@ namespace Marovane::Runtime {
 namespace {
 
 constexpr Vector2Int kSteps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};  // Up, Left, Down, Right
+constexpr int kUnread = INT_MIN;
 
 int Manhattan(Vector2Int a, Vector2Int b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
-template <class List>
-typename List::value_type* FindAt(List& list, Vector2Int cell) {
-    for (auto& n : list)
-        if (n->pos == cell) return &n;
-    return nullptr;
+// The heap's order: the smaller total first, then the earlier append.
+bool Later(const AStar::NodePtr& a, const AStar::NodePtr& b) {
+    return a->totalCost != b->totalCost ? a->totalCost > b->totalCost : a->sequence > b->sequence;
 }
 
 }  // namespace
@@ -53,62 +54,92 @@ void AStar::Reset() {
     targetNode = std::make_shared<Node>(Node{nullptr, aStarParam.targetPoint, 0, 0});
 }
 
-int AStar::StepCost(Vector2Int cell) const {
-    auto info = Global::MAP ? Global::MAP->GetTerrainInfo(cell) : nullptr;
-    // A cell without terrain is impassable for every move type.
-    return info ? info->cost[aStarParam.moveType] : Global::MAX;
+int AStar::StepCost(size_t at, Vector2Int cell) {
+    int& cost = stepCost_[at];
+    if (cost == kUnread) {
+        auto info = Global::MAP ? Global::MAP->GetTerrainInfo(cell) : nullptr;
+        // A cell without terrain is impassable for every move type.
+        cost = info ? info->cost[aStarParam.moveType] : Global::MAX;
+    }
+    return cost;
 }
 
-void AStar::Neighbours(const NodePtr& p, std::vector<NodePtr>& out) const {
+void AStar::Neighbours(const NodePtr& p, std::vector<NodePtr>& out) {
     out.clear();
-    const SO_Map& map = *aStarParam.map;
     for (const Vector2Int d : kSteps) {
         const Vector2Int c{p->pos.x + d.x, p->pos.y + d.y};
-        if (c.x < 0 || c.x >= map.size.x || c.y < 0 || c.y >= map.size.y) continue;
-        int cost = StepCost(c);
-        if (!(aStarParam.isIgnoreEnemyAtEndPos && c == aStarParam.targetPoint))
-            cost = FloodFill::EnemyFactionCost(aStarParam.enemyFactions, cost, c);
+        if (c.x < 0 || c.x >= width_ || c.y < 0 || c.y >= height_) continue;
+        const size_t at = At(c);
+        int cost = StepCost(at, c);
+        if (!(aStarParam.isIgnoreEnemyAtEndPos && c == aStarParam.targetPoint) && enemy_[at])
+            cost = Global::MAX;
         // Costs are at most Global::MAX each and budgets at most Global::HALF_MAX in play; the sum is
         // taken in 64 bits so that no budget can overflow it.
         if (static_cast<long long>(p->usedCost) + cost > aStarParam.moveStep) continue;
-        bool closed = false;
-        for (const auto& h : hadVisitedList)
-            if (h->pos == c) {
-                closed = true;
-                break;
-            }
-        if (closed) continue;
+        if (state_[at] == kClosed) continue;
         out.push_back(std::make_shared<Node>(Node{p, c, 0, 0}));
     }
+}
+
+void AStar::Append(NodePtr n) {
+    n->sequence = sequence_++;
+    if (n->pos.x >= 0 && n->pos.x < width_ && n->pos.y >= 0 && n->pos.y < height_) {
+        const size_t at = At(n->pos);
+        state_[at] = kOpen;
+        openSeq_[at] = n->sequence;
+        openTotal_[at] = n->totalCost;
+    }
+    needVisitList.push_back(std::move(n));
+    std::push_heap(needVisitList.begin(), needVisitList.end(), Later);
+}
+
+AStar::NodePtr AStar::TakeFirst() {
+    while (!needVisitList.empty()) {
+        std::pop_heap(needVisitList.begin(), needVisitList.end(), Later);
+        NodePtr p = std::move(needVisitList.back());
+        needVisitList.pop_back();
+        const Vector2Int c = p->pos;
+        // Only the start can lie outside the map; it is never replaced.
+        if (c.x < 0 || c.x >= width_ || c.y < 0 || c.y >= height_) return p;
+        const size_t at = At(c);
+        if (state_[at] != kOpen || openSeq_[at] != p->sequence) continue;  // replaced since
+        state_[at] = kClosed;
+        return p;
+    }
+    return nullptr;
 }
 
 void AStar::Search() {
     Reset();
     if (!aStarParam.map) return;
+    const SO_Map& map = *aStarParam.map;
+    width_ = std::max(0, map.size.x);
+    height_ = std::max(0, map.size.y);
+    const size_t cells = size_t(width_) * size_t(height_);
+    stepCost_.assign(cells, kUnread);
+    state_.assign(cells, kNone);
+    openSeq_.assign(cells, 0);
+    openTotal_.assign(cells, 0);
+    enemy_ = FloodFill::EnemyCells(aStarParam.enemyFactions, width_, height_);
+    sequence_ = 0;
+
     const Vector2Int target = aStarParam.targetPoint;
-    needVisitList.push_back(startNode);
+    Append(startNode);
     std::vector<NodePtr> around;
-    while (!needVisitList.empty()) {
-        size_t best = 0;
-        for (size_t i = 1; i < needVisitList.size(); ++i)
-            if (needVisitList[i]->totalCost < needVisitList[best]->totalCost) best = i;
-        NodePtr p = needVisitList[best];
-        needVisitList.erase(needVisitList.begin() + long(best));
+    while (NodePtr p = TakeFirst()) {
         hadVisitedList.push_back(p);
         Neighbours(p, around);
+        const Node* reached = nullptr;
         for (auto& n : around) {
-            n->usedCost = p->usedCost + StepCost(n->pos);
+            const size_t at = At(n->pos);
+            n->usedCost = p->usedCost + StepCost(at, n->pos);
             n->totalCost = n->usedCost + Manhattan(n->pos, target);
-            auto* open = FindAt(needVisitList, n->pos);
-            if (!open) {
-                needVisitList.push_back(n);
-            } else if (n->totalCost < (*open)->totalCost) {
-                needVisitList.erase(needVisitList.begin() + (open - needVisitList.data()));
-                needVisitList.push_back(n);
-            }
+            if (state_[at] == kOpen && n->totalCost >= openTotal_[at]) continue;
+            if (n->pos == target) reached = n.get();
+            Append(n);
         }
-        if (auto* reached = FindAt(needVisitList, target)) {
-            aStarResult.usedCost = (*reached)->usedCost;
+        if (reached) {
+            aStarResult.usedCost = reached->usedCost;
             // The path: the target, p, then p's ancestors up to the start.
             aStarResult.minPath.push_back(target);
             for (const Node* k = p.get(); k; k = k->parent.get()) aStarResult.minPath.push_back(k->pos);
