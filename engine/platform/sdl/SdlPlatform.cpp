@@ -1,6 +1,9 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/LogSink.h"
@@ -16,6 +19,27 @@ namespace engine {
 
 namespace {
 void Log(LogLevel level, const std::string& text) { LogSink::Default().Write(level, text); }
+
+// The OpenGL renderer string of the renderer's current context ("" when it has none).
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get || !SDL_GL_GetCurrentContext()) return {};
+    const unsigned char* name = get(0x1F01);  // GL_RENDERER
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's and others' OpenGL drawn on the CPU: SDL's own software renderer is far cheaper there.
+bool IsSoftwareGl(const std::string& renderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"})
+        if (renderer.find(name) != std::string::npos) return true;
+    return false;
+}
+
+bool SoftwareDriverAsked(const PlatformOptions& options) {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return options.softwareRenderer || (hint && std::strcmp(hint, "software") == 0);
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -42,18 +66,30 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
         return false;
     }
     SDL_Renderer* r = nullptr;
-    if (!options.softwareRenderer)
+    if (!SoftwareDriverAsked(options)) {
         r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
-    if (!r) {
-        if (!options.softwareRenderer)
+        if (!r)
             Log(LogLevel::Warning, std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        SDL_RendererInfo info;
+        if (r && SDL_GetRendererInfo(r, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0) {
+            const std::string gl = GlRendererName();
+            if (IsSoftwareGl(gl)) {
+                Log(LogLevel::Info, "OpenGL draws on the CPU here (" + gl + "): using the software renderer");
+                SDL_DestroyRenderer(r);
+                r = nullptr;
+            }
+        }
+    }
+    if (!r) {
+        // The window surface itself, not a texture of yet another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        software_ = true;
     }
     if (!r) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return false;
     }
+    UpdateRendererState(r);
     device_ = std::make_unique<SdlRenderDevice>(r);
     codec_ = MakeSdlImageCodec();
     fonts_ = MakeTtfFontEngine(options.fontPath);
@@ -177,12 +213,27 @@ void SdlPlatform::Render(Scene& scene) {
 void SdlPlatform::Present() {
     if (!device_) return;
     SDL_RenderPresent(device_->renderer());
-    // Without vsync the target frame rate paces the loop.
-    if (targetFrameRate_ > 0 && (!vsync_ || software_)) {
-        double budget = 1.0 / targetFrameRate_;
-        double used = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
-        if (used < budget) SDL_Delay(Uint32((budget - used) * 1000));
+    // Without vsync in force the target frame rate paces the loop, on average.
+    if (targetFrameRate_ > 0 && !vsyncInForce_) {
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        const double sleep = pacer_.SleepFor(double(frameStart_) / frequency,
+                                             double(SDL_GetPerformanceCounter()) / frequency, 1.0 / targetFrameRate_);
+        if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    } else {
+        pacer_.Reset();
     }
+}
+
+void SdlPlatform::UpdateRendererState(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) {
+        software_ = true;
+        vsyncInForce_ = false;
+        return;
+    }
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0;
+    // SDL's software renderer copies to the window without waiting for the display.
+    vsyncInForce_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 void SdlPlatform::SetScreenSleep(bool allowed) {
@@ -258,7 +309,9 @@ void SdlPlatform::SetResolution(int width, int height, FullScreenMode mode, int 
 
 void SdlPlatform::SetVSync(bool on) {
     vsync_ = on;
-    if (device_) SDL_RenderSetVSync(device_->renderer(), on ? 1 : 0);
+    if (!device_) return;
+    SDL_RenderSetVSync(device_->renderer(), on ? 1 : 0);
+    UpdateRendererState(device_->renderer());
 }
 
 std::string SdlPlatform::KeyName(SDL_Keycode k) {
