@@ -137,7 +137,8 @@ int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     dist[size_t(from.y * w + from.x)] = 0;
     open.push({0, from.y * w + from.x});
-    const std::vector<uint8_t> enemy = FloodFill::EnemyCells(kEnemies, w, h);
+    std::vector<uint8_t> enemy;
+    FloodFill::EnemyCells(kEnemies, w, h, enemy);
     const Vector2Int steps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     while (!open.empty()) {
         auto [d, i] = open.top();

@@ -23,8 +23,11 @@ int Manhattan(Vector2Int a, Vector2Int b) {
 }
 
 // The heap's order: the smaller total first, then the earlier append.
-bool Later(const AStar::NodePtr& a, const AStar::NodePtr& b) {
-    return a->totalCost != b->totalCost ? a->totalCost > b->totalCost : a->sequence > b->sequence;
+uint64_t Key(int total, unsigned sequence) {
+    return uint64_t(uint32_t(total) ^ 0x80000000u) << 32 | sequence;
+}
+bool Later(const AStar::OpenEntry& a, const AStar::OpenEntry& b) {
+    return a.key > b.key;
 }
 
 }  // namespace
@@ -50,8 +53,9 @@ void AStar::Reset() {
     aStarResult.movePositions.clear();
     needVisitList.clear();
     hadVisitedList.clear();
-    startNode = std::make_shared<Node>(Node{nullptr, aStarParam.startPoint, 0, 0});
-    targetNode = std::make_shared<Node>(Node{nullptr, aStarParam.targetPoint, 0, 0});
+    nodes.clear();
+    startNode = Node{-1, aStarParam.startPoint, 0, 0};
+    targetNode = Node{-1, aStarParam.targetPoint, 0, 0};
 }
 
 int AStar::StepCost(size_t at, Vector2Int cell) {
@@ -64,49 +68,29 @@ int AStar::StepCost(size_t at, Vector2Int cell) {
     return cost;
 }
 
-void AStar::Neighbours(const NodePtr& p, std::vector<NodePtr>& out) {
-    out.clear();
-    for (const Vector2Int d : kSteps) {
-        const Vector2Int c{p->pos.x + d.x, p->pos.y + d.y};
-        if (c.x < 0 || c.x >= width_ || c.y < 0 || c.y >= height_) continue;
-        const size_t at = At(c);
-        int cost = StepCost(at, c);
-        if (!(aStarParam.isIgnoreEnemyAtEndPos && c == aStarParam.targetPoint) && enemy_[at])
-            cost = Global::MAX;
-        // Costs are at most Global::MAX each and budgets at most Global::HALF_MAX in play; the sum is
-        // taken in 64 bits so that no budget can overflow it.
-        if (static_cast<long long>(p->usedCost) + cost > aStarParam.moveStep) continue;
-        if (state_[at] == kClosed) continue;
-        out.push_back(std::make_shared<Node>(Node{p, c, 0, 0}));
-    }
-}
-
-void AStar::Append(NodePtr n) {
-    n->sequence = sequence_++;
-    if (n->pos.x >= 0 && n->pos.x < width_ && n->pos.y >= 0 && n->pos.y < height_) {
-        const size_t at = At(n->pos);
-        state_[at] = kOpen;
-        openSeq_[at] = n->sequence;
-        openTotal_[at] = n->totalCost;
-    }
-    needVisitList.push_back(std::move(n));
+void AStar::Append(const Node& n) {
+    const int index = int(nodes.size());
+    nodes.push_back(n);
+    const unsigned sequence = sequence_++;
+    if (Inside(n.pos)) cells_[At(n.pos)] = {kOpen, sequence, n.totalCost};
+    needVisitList.push_back({Key(n.totalCost, sequence), index});
     std::push_heap(needVisitList.begin(), needVisitList.end(), Later);
 }
 
-AStar::NodePtr AStar::TakeFirst() {
+int AStar::TakeFirst() {
     while (!needVisitList.empty()) {
         std::pop_heap(needVisitList.begin(), needVisitList.end(), Later);
-        NodePtr p = std::move(needVisitList.back());
+        const OpenEntry e = needVisitList.back();
         needVisitList.pop_back();
-        const Vector2Int c = p->pos;
+        const Vector2Int c = nodes[size_t(e.node)].pos;
         // Only the start can lie outside the map; it is never replaced.
-        if (c.x < 0 || c.x >= width_ || c.y < 0 || c.y >= height_) return p;
-        const size_t at = At(c);
-        if (state_[at] != kOpen || openSeq_[at] != p->sequence) continue;  // replaced since
-        state_[at] = kClosed;
-        return p;
+        if (!Inside(c)) return e.node;
+        CellState& cell = cells_[At(c)];
+        if (cell.state != kOpen || cell.sequence != unsigned(e.key)) continue;  // replaced since
+        cell.state = kClosed;
+        return e.node;
     }
-    return nullptr;
+    return -1;
 }
 
 void AStar::Search() {
@@ -117,32 +101,50 @@ void AStar::Search() {
     height_ = std::max(0, map.size.y);
     const size_t cells = size_t(width_) * size_t(height_);
     stepCost_.assign(cells, kUnread);
-    state_.assign(cells, kNone);
-    openSeq_.assign(cells, 0);
-    openTotal_.assign(cells, 0);
-    enemy_ = FloodFill::EnemyCells(aStarParam.enemyFactions, width_, height_);
+    cells_.assign(cells, CellState{});
+    nodes.reserve(cells);
+    FloodFill::EnemyCells(aStarParam.enemyFactions, width_, height_, enemy_);
     sequence_ = 0;
 
     const Vector2Int target = aStarParam.targetPoint;
+    const bool ignoreEnemyAtTarget = aStarParam.isIgnoreEnemyAtEndPos;
     Append(startNode);
-    std::vector<NodePtr> around;
-    while (NodePtr p = TakeFirst()) {
-        hadVisitedList.push_back(p);
-        Neighbours(p, around);
-        const Node* reached = nullptr;
-        for (auto& n : around) {
-            const size_t at = At(n->pos);
-            n->usedCost = p->usedCost + StepCost(at, n->pos);
-            n->totalCost = n->usedCost + Manhattan(n->pos, target);
-            if (state_[at] == kOpen && n->totalCost >= openTotal_[at]) continue;
-            if (n->pos == target) reached = n.get();
+    for (int pi = TakeFirst(); pi >= 0; pi = TakeFirst()) {
+        hadVisitedList.push_back(pi);
+        const Node p = nodes[size_t(pi)];
+        // The neighbours within the budget and not closed, in the order Up, Left, Down, Right.
+        Vector2Int around[4];
+        int count = 0;
+        for (const Vector2Int d : kSteps) {
+            const Vector2Int c{p.pos.x + d.x, p.pos.y + d.y};
+            if (!Inside(c)) continue;
+            const size_t at = At(c);
+            int cost = StepCost(at, c);
+            if (enemy_[at] && !(ignoreEnemyAtTarget && c == target)) cost = Global::MAX;
+            // Costs are at most Global::MAX each and budgets at most Global::HALF_MAX in play; the sum
+            // is taken in 64 bits so that no budget can overflow it.
+            if (static_cast<long long>(p.usedCost) + cost > aStarParam.moveStep) continue;
+            if (cells_[at].state == kClosed) continue;
+            around[count++] = c;
+        }
+        bool reached = false;
+        for (int k = 0; k < count; ++k) {
+            const Vector2Int c = around[k];
+            const size_t at = At(c);
+            Node n{pi, c, p.usedCost + StepCost(at, c), 0};
+            n.totalCost = n.usedCost + Manhattan(c, target);
+            if (cells_[at].state == kOpen && n.totalCost >= cells_[at].total) continue;
+            if (c == target) {
+                reached = true;
+                aStarResult.usedCost = n.usedCost;
+            }
             Append(n);
         }
         if (reached) {
-            aStarResult.usedCost = reached->usedCost;
             // The path: the target, p, then p's ancestors up to the start.
             aStarResult.minPath.push_back(target);
-            for (const Node* k = p.get(); k; k = k->parent.get()) aStarResult.minPath.push_back(k->pos);
+            for (int k = pi; k >= 0; k = nodes[size_t(k)].parent)
+                aStarResult.minPath.push_back(nodes[size_t(k)].pos);
             for (size_t k = aStarResult.minPath.size() - 1; k >= 1; --k) {
                 aStarResult.movePositions.push_back(aStarResult.minPath[k - 1]);
                 aStarResult.moveDirections.push_back(

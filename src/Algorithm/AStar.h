@@ -28,14 +28,19 @@ class SO_Map;
 
 class AStar {
 public:
+    // A node of the search; the nodes live in `nodes` and point to their parent by index there.
     struct Node {
-        std::shared_ptr<Node> parent;
+        int parent = -1;  // -1 for the start
         Vector2Int pos;
         int usedCost = 0;
         int totalCost = 0;
-        unsigned sequence = 0;  // the append number in the open list
     };
-    using NodePtr = std::shared_ptr<Node>;
+    // An entry of the open list's heap: the node's total and append number in one ordered key
+    // (total in the high half, append number in the low), and the node's index.
+    struct OpenEntry {
+        uint64_t key;
+        int node;
+    };
     struct Param {
         std::shared_ptr<SO_Map> map;
         int moveStep = 0;
@@ -63,29 +68,33 @@ public:
     // otherwise Right when from.x < to.x, else Left.
     static Vector2Int GetDirection(Vector2Int from, Vector2Int to);
 
-    NodePtr startNode;
-    NodePtr targetNode;
-    std::vector<NodePtr> needVisitList;  // a binary heap, replaced nodes included
-    std::vector<NodePtr> hadVisitedList;
+    Node startNode;
+    Node targetNode;
+    std::vector<Node> nodes;               // every node of the last search; the start is the first
+    std::vector<OpenEntry> needVisitList;  // a binary heap, entries of replaced nodes included
+    std::vector<int> hadVisitedList;       // the closed nodes in the order closed
     Param aStarParam;
     Result aStarResult;
 
 private:
     void Reset();
-    void Neighbours(const NodePtr& p, std::vector<NodePtr>& out);
     int StepCost(size_t at, Vector2Int cell);
-    void Append(NodePtr n);
-    NodePtr TakeFirst();
+    void Append(const Node& n);
+    int TakeFirst();
+    bool Inside(Vector2Int c) const { return c.x >= 0 && c.x < width_ && c.y >= 0 && c.y < height_; }
     size_t At(Vector2Int c) const { return size_t(c.y) * size_t(width_) + size_t(c.x); }
 
     enum : uint8_t { kNone, kOpen, kClosed };
     int width_ = 0, height_ = 0;
     unsigned sequence_ = 0;
-    std::vector<int> stepCost_;      // per cell, kUnread until first asked
-    std::vector<uint8_t> enemy_;     // per cell: an enemy stands there
-    std::vector<uint8_t> state_;     // per cell: kNone, kOpen, kClosed
-    std::vector<unsigned> openSeq_;  // per open cell, the append number of its node in the list
-    std::vector<int> openTotal_;     // per open cell, its node's total
+    std::vector<int> stepCost_;   // per cell, kUnread until first asked
+    std::vector<uint8_t> enemy_;  // per cell: an enemy stands there
+    struct CellState {
+        uint8_t state = kNone;  // kNone, kOpen, kClosed
+        unsigned sequence = 0;  // an open cell's node: its append number
+        int total = 0;          // and its total
+    };
+    std::vector<CellState> cells_;
 };
 
 }  // namespace Marovane::Runtime

@@ -37,11 +37,12 @@ int FloodFill::EnemyFactionCost(const std::vector<EM_Faction>& enemies, int cost
     return cost;
 }
 
-std::vector<uint8_t> FloodFill::EnemyCells(const std::vector<EM_Faction>& enemies, int width, int height) {
+void FloodFill::EnemyCells(const std::vector<EM_Faction>& enemies, int width, int height,
+                           std::vector<uint8_t>& cells) {
     width = std::max(0, width);
     height = std::max(0, height);
-    std::vector<uint8_t> cells(size_t(width) * size_t(height), 0);
-    if (!Global::ROLE) return cells;
+    cells.assign(size_t(width) * size_t(height), 0);
+    if (!Global::ROLE) return;
     auto mark = [&](Vector2Int c) {
         if (c.x >= 0 && c.x < width && c.y >= 0 && c.y < height)
             cells[size_t(c.y) * size_t(width) + size_t(c.x)] = 1;
@@ -50,7 +51,6 @@ std::vector<uint8_t> FloodFill::EnemyCells(const std::vector<EM_Faction>& enemie
         if (p->IsGoMap && !p->IsDead && Contains(enemies, p->Faction)) mark(p->CellPosCurrent);
     for (const auto& [id, r] : Global::ROLE->Robots())
         if (!r->IsDead && Contains(enemies, r->Faction)) mark(r->CellPosCurrent);
-    return cells;
 }
 
 void FloodFill::Fill() {
@@ -69,11 +69,12 @@ void FloodFill::Fill() {
     const SO_Map& map = *SO_Map::DB().At(floodFillParam.mapID);
     const int width = std::max(0, map.size.x), height = std::max(0, map.size.y);
     auto& flags = floodFillResult.moveFlagInMap;
-    flags.assign(size_t(width), std::vector<bool>(size_t(height), false));
+    flags.resize(size_t(width));  // the columns keep their storage from fill to fill
+    for (auto& column : flags) column.assign(size_t(height), false);
     const size_t cells = size_t(width) * size_t(height);
     cost_.assign(cells, kUnread);
     nodeAt_.assign(cells, -1);
-    enemy_ = EnemyCells(enemyFactions, width, height);
+    EnemyCells(enemyFactions, width, height, enemy_);
 
     startNode = Node{floodFillParam.startPosition, floodFillParam.moveStep};
     list.push_back(startNode);

@@ -48,8 +48,8 @@ public:
     static int EnemyFactionCost(const std::vector<EM_Faction>& enemyFactions, int cost, Vector2Int cell);
     // The same test for every cell of a width by height grid at once, indexed y * width + x: 1 where
     // EnemyFactionCost gives Global::MAX.
-    static std::vector<uint8_t> EnemyCells(const std::vector<EM_Faction>& enemyFactions, int width,
-                                           int height);
+    static void EnemyCells(const std::vector<EM_Faction>& enemyFactions, int width, int height,
+                           std::vector<uint8_t>& cells);
 
     Param floodFillParam;
     Result floodFillResult;

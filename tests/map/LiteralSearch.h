@@ -27,13 +27,20 @@ inline int TerrainCost(Vector2Int c, EM_MoveType type) {
     return info ? info->cost[type] : Global::MAX;
 }
 
+struct Node {
+    std::shared_ptr<Node> parent;
+    Vector2Int pos;
+    int usedCost = 0;
+    int totalCost = 0;
+};
+using NodePtr = std::shared_ptr<Node>;
+
 inline AStar::Result Search(const AStar::Param& param) {
-    using NodePtr = AStar::NodePtr;
     AStar::Result result;
     if (!param.map) return result;
     const SO_Map& map = *param.map;
     const Vector2Int target = param.targetPoint;
-    std::vector<NodePtr> open{std::make_shared<AStar::Node>(AStar::Node{nullptr, param.startPoint, 0, 0})};
+    std::vector<NodePtr> open{std::make_shared<Node>(Node{nullptr, param.startPoint, 0, 0})};
     std::vector<NodePtr> closed;
     auto find = [](std::vector<NodePtr>& list, Vector2Int c) -> NodePtr* {
         for (auto& n : list)
@@ -56,7 +63,7 @@ inline AStar::Result Search(const AStar::Param& param) {
                 cost = FloodFill::EnemyFactionCost(param.enemyFactions, cost, c);
             if (static_cast<long long>(p->usedCost) + cost > param.moveStep) continue;
             if (find(closed, c)) continue;
-            around.push_back(std::make_shared<AStar::Node>(AStar::Node{p, c, 0, 0}));
+            around.push_back(std::make_shared<Node>(Node{p, c, 0, 0}));
         }
         for (auto& n : around) {
             n->usedCost = p->usedCost + TerrainCost(n->pos, param.moveType);
@@ -72,7 +79,7 @@ inline AStar::Result Search(const AStar::Param& param) {
         if (NodePtr* reached = find(open, target)) {
             result.usedCost = (*reached)->usedCost;
             result.minPath.push_back(target);
-            for (const AStar::Node* k = p.get(); k; k = k->parent.get()) result.minPath.push_back(k->pos);
+            for (const Node* k = p.get(); k; k = k->parent.get()) result.minPath.push_back(k->pos);
             for (size_t k = result.minPath.size() - 1; k >= 1; --k) {
                 result.movePositions.push_back(result.minPath[k - 1]);
                 result.moveDirections.push_back(
