@@ -193,17 +193,18 @@ BENCHMARK(AStarCorner)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DijkstraCorner)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloodFill25x20)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration by name and argument ("AStarCorner/1"), for the ratios:
-// the mean of its repetitions when they come as aggregates, else the average of the runs it saw.
+// Keeps each benchmark's CPU time per iteration by name and argument ("AStarCorner/1"), for the
+// ratios (CPU time: the machine may be shared): the mean of its repetitions when they come as
+// aggregates, else the average of the runs it saw.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& r : runs) {
             Times& t = times[r.run_name.function_name + "/" + r.run_name.args];
             if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "mean") t.mean = r.GetAdjustedRealTime();
+                if (r.aggregate_name == "mean") t.mean = r.GetAdjustedCPUTime();
             } else if (!r.error_occurred) {
-                t.sum += r.GetAdjustedRealTime();
+                t.sum += r.GetAdjustedCPUTime();
                 ++t.count;
             }
         }
@@ -228,7 +229,7 @@ int main(int argc, char** argv) {
         auto d = reporter.times.find(std::string("DijkstraCorner/") + size);
         if (a == reporter.times.end() || d == reporter.times.end()) continue;
         if (a->second.Value() >= 0 && d->second.Value() > 0)
-            std::printf("A* / Dijkstra on %s: %.2f\n", size[0] == '1' ? "25x20" : "100x100",
+            std::printf("A* / Dijkstra on %s (CPU time): %.2f\n", size[0] == '1' ? "25x20" : "100x100",
                         a->second.Value() / d->second.Value());
     }
     benchmark::Shutdown();

@@ -3,12 +3,13 @@
 // has its lower-left corner at the object's position, x grows right and y up. World points map to
 // the cell that contains them (rounding down); a cell maps back to its lower-left corner.
 // It draws its tiles itself (sorting layer and order like any renderer), centred in their cells
-// by the tile anchor.
+// by the tile anchor, through chunk images composed when their tiles change (TileChunks).
 #include <map>
 #include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Tile.h"
+#include "engine/render/TileChunks.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ private:
     // Keyed by (-y, x): rows drawn from the top down so lower rows overlap upper ones.
     static std::pair<int, int> Key(Vector3Int c) { return {-c.y, c.x}; }
     std::map<std::pair<int, int>, TilePtr> tiles_;
+    TileChunks chunks_;
 };
 
 }  // namespace engine

@@ -120,6 +120,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const TexturePtr& t) {
     for (size_t i = 0; i < px.size(); ++i) scratch_[i] = ToArgb(px[i]);
     SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), t->width() * 4);
     u.version = t->version();
+    u.opaque = t->opaque();
     return &u;
 }
 
@@ -202,10 +203,12 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     }
     SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), w * 4);
     u.version = t->version();
+    // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
+    u.opaque = std::all_of(scratch_.begin(), scratch_.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
     return &u;
 }
 
-void SdlRenderDevice::Prepare(Uploaded& u, const TexturePtr& texture, Color tint) {
+void SdlRenderDevice::Prepare(Uploaded& u, Color tint) {
     Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
     if (r != u.r || g != u.g || b != u.b) {
         SDL_SetTextureColorMod(u.tex, r, g, b);
@@ -216,7 +219,7 @@ void SdlRenderDevice::Prepare(Uploaded& u, const TexturePtr& texture, Color tint
         u.a = a;
     }
     // Fully opaque textures drawn without transparency need no blending (much faster in software).
-    SDL_BlendMode mode = a == 255 && texture->opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode mode = a == 255 && u.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (mode != u.blend) {
         SDL_SetTextureBlendMode(u.tex, mode);
         u.blend = mode;
@@ -234,7 +237,7 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (!sizedCopies_ || (!flip && s.w == d.w && s.h == d.h)) {
         if (Uploaded* u = Upload(texture)) {
-            Prepare(*u, texture, tint);
+            Prepare(*u, tint);
             if (flip)
                 SDL_RenderCopyEx(renderer_, u->tex, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
             else
@@ -243,7 +246,7 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
         return;
     }
     if (Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip})) {
-        Prepare(*u, texture, tint);
+        Prepare(*u, tint);
         SDL_RenderCopy(renderer_, u->tex, nullptr, &d);
     }
 }

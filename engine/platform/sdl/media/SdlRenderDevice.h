@@ -7,7 +7,7 @@
 // mirrored is drawn from a copy made once at that size and orientation (nearest texel, or bilinear
 // for bilinear textures), so that SDL copies 1:1 instead of scaling every frame; a copy unused for
 // a while (the zoom changed) is dropped. With sizedCopies off SDL scales and mirrors every draw
-// itself, as the reference the copies are compared with.
+// itself (and tile maps draw tile by tile), as the reference the copies are compared with.
 #include <SDL.h>
 
 #include <unordered_map>
@@ -30,6 +30,7 @@ public:
                      bool flipY) override;
     void FillRect(const Rect& dst, Color c) override;
     bool ReadPixels(Image& out) override;
+    bool drawsCachedLayers() const override { return sizedCopies_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     size_t uploadedTextures() const { return textures_.size(); }
@@ -43,6 +44,7 @@ private:
         Uint8 r = 255, g = 255, b = 255, a = 255;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         long lastUsed = 0;
+        bool opaque = false;  // every texel of the copy is fully opaque
     };
     // A texture rectangle at a target size and orientation.
     struct SizedKey {
@@ -57,7 +59,7 @@ private:
     Uploaded* UploadSized(const TexturePtr& t, const SizedKey& key);
     bool MakeTexture(Uploaded& u, const TexturePtr& t, int width, int height);
     // Sets the copy's colour and alpha modulation and its blending for a draw with this tint.
-    void Prepare(Uploaded& u, const TexturePtr& texture, Color tint);
+    void Prepare(Uploaded& u, Color tint);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
