@@ -28,14 +28,12 @@ public:
     // Fills the clip rectangle (or the whole target) with a colour, without blending.
     virtual void Clear(Color c) = 0;
     // Called by renderers: a rectangle of a texture, tinted (colour x texel), alpha-blended.
-    virtual void DrawTexture(const TexturePtr& texture, const Rect& src, const Rect& dst, Color tint,
-                             bool flipX, bool flipY) = 0;
+    virtual void DrawTexture(const TexturePtr& texture, const Rect& src, const Rect& dst, Color tint, bool flipX,
+                             bool flipY) = 0;
     // Called by renderers: a filled rectangle, alpha-blended.
     virtual void FillRect(const Rect& dst, Color c) = 0;
     // Called by screen capture after the frame is drawn: the target's pixels.
     virtual bool ReadPixels(Image& out) = 0;
-    // Whether tile maps may draw through their cached chunk images (off for reference drawings).
-    virtual bool drawsCachedLayers() const { return true; }
 };
 
 }  // namespace engine

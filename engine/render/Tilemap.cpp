@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/JsonRead.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -42,8 +41,7 @@ Vector3Int Tilemap::WorldToCell(Vector3 world) const {
     Vector3 o = gameObject() ? gameObject()->position() : Vector3{};
     Vector3 s = gameObject() ? gameObject()->lossyScale() : Vector3{1, 1, 1};
     float cw = cellSize.x * s.x, ch = cellSize.y * s.y;
-    return {cw != 0 ? FloorToInt((world.x - o.x) / cw) : 0, ch != 0 ? FloorToInt((world.y - o.y) / ch) : 0,
-            0};
+    return {cw != 0 ? FloorToInt((world.x - o.x) / cw) : 0, ch != 0 ? FloorToInt((world.y - o.y) / ch) : 0, 0};
 }
 
 Vector3 Tilemap::CellToWorld(Vector3Int cell) const {
@@ -64,19 +62,14 @@ void Tilemap::Draw(DrawContext& ctx) {
     Vector3 s = gameObject()->lossyScale();
     float cw = cellSize.x * s.x, ch = cellSize.y * s.y;
     double time = ctx.time();
-    auto drawTile = [&](int cx, int cy, const Tile& tile, const Sprite& sp) {
-        float x = o.x + float(cx) * cw + tileAnchor.x * cw;
-        float y = o.y + float(cy) * ch + tileAnchor.y * ch;
-        Color c{tile.color.r * color.r, tile.color.g * color.g, tile.color.b * color.b,
-                tile.color.a * color.a};
-        ctx.DrawSprite(sp, {x, y}, {s.x, s.y}, c);
-    };
-    if (ctx.device().drawsCachedLayers() && s.x > 0 && s.y > 0 && cw > 0 && ch > 0) {
-        const TileChunks::Layer layer{&tiles_, {o.x, o.y}, {cw, ch}, {s.x, s.y}, tileAnchor, color, time};
-        if (chunks_.Draw(ctx, layer, drawTile)) return;
+    for (auto& [k, tile] : tiles_) {
+        const Sprite* sp = tile->SpriteAt(time);
+        if (!sp) continue;
+        float x = o.x + float(k.second) * cw + tileAnchor.x * cw;
+        float y = o.y + float(-k.first) * ch + tileAnchor.y * ch;
+        Color c{tile->color.r * color.r, tile->color.g * color.g, tile->color.b * color.b, tile->color.a * color.a};
+        ctx.DrawSprite(*sp, {x, y}, {s.x, s.y}, c);
     }
-    for (auto& [k, tile] : tiles_)
-        if (const Sprite* sp = tile->SpriteAt(time)) drawTile(k.second, -k.first, *tile, *sp);
 }
 
 void Tilemap::Deserialize(const nlohmann::json& j) {

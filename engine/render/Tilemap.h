@@ -3,13 +3,12 @@
 // has its lower-left corner at the object's position, x grows right and y up. World points map to
 // the cell that contains them (rounding down); a cell maps back to its lower-left corner.
 // It draws its tiles itself (sorting layer and order like any renderer), centred in their cells
-// by the tile anchor, through chunk images composed when their tiles change (TileChunks).
+// by the tile anchor.
 #include <map>
 #include <utility>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Tile.h"
-#include "engine/render/TileChunks.h"
 
 namespace engine {
 
@@ -44,7 +43,6 @@ private:
     // Keyed by (-y, x): rows drawn from the top down so lower rows overlap upper ones.
     static std::pair<int, int> Key(Vector3Int c) { return {-c.y, c.x}; }
     std::map<std::pair<int, int>, TilePtr> tiles_;
-    TileChunks chunks_;
 };
 
 }  // namespace engine

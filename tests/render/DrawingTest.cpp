@@ -2,9 +2,9 @@
 // puts them (y up), sorting layer and order decide what is on top, the per-renderer texture override
 // replaces the sprite's pixels, tile maps draw their tiles; textures are readable and writable,
 // sprite sheets load from the art folder with their rectangles and pivots, and tiles load from a
-// tile asset naming a sprite, from an image, or as an animated tile from a list of sprites. A tile
-// map drawn through its chunk images shows a replaced tile, a texture changed in place, a tinted and
-// an animated tile in the next frame.
+// tile asset naming a sprite, from an image, or as an animated tile from a list of sprites. A full
+// tile map shows a replaced tile, a texture changed in place (its copy at on-screen size made
+// again), a tinted and an animated tile in the next frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,14 +104,14 @@ TEST_F(DrawingTest, TilemapDrawsItsTilesInTheirCells) {
     EXPECT_EQ(shot.at(15, 95), (Color32{0, 0, 0, 255}));
 }
 
-TEST_F(DrawingTest, ChunkedTileMapsShowChangedTilesInTheNextFrame) {
+TEST_F(DrawingTest, TileMapsShowChangedTilesInTheNextFrame) {
     auto* g = eng.rt().scene().CreateObject("Map");
     g->localPosition = {-10, -5, 0};
     auto* map = g->AddComponent<Tilemap>();
     auto yellow = std::make_shared<Tile>();
     yellow->sprite = SolidSprite({255, 255, 0, 255});
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 16; ++x) map->SetTile({x, y}, yellow);  // two full chunks
+        for (int x = 0; x < 16; ++x) map->SetTile({x, y}, yellow);
     const Color32 kYellow{255, 255, 0, 255};
     Image shot = Capture(eng);
     EXPECT_EQ(shot.at(5, 95), kYellow);

@@ -7,7 +7,7 @@
 // mirrored is drawn from a copy made once at that size and orientation (nearest texel, or bilinear
 // for bilinear textures), so that SDL copies 1:1 instead of scaling every frame; a copy unused for
 // a while (the zoom changed) is dropped. With sizedCopies off SDL scales and mirrors every draw
-// itself (and tile maps draw tile by tile), as the reference the copies are compared with.
+// itself, as the reference the copies are compared with.
 #include <SDL.h>
 
 #include <unordered_map>
@@ -30,7 +30,6 @@ public:
                      bool flipY) override;
     void FillRect(const Rect& dst, Color c) override;
     bool ReadPixels(Image& out) override;
-    bool drawsCachedLayers() const override { return sizedCopies_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     size_t uploadedTextures() const { return textures_.size(); }
