@@ -87,7 +87,7 @@ void GameObject::Deactivate() {
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     components_.push_back(c);
-    lookups_.clear();
+    ForgetLookups();
     if (suppressHooks_ || !activeInHierarchy()) return;
     c->awoken_ = true;
     c->Awake();
@@ -106,10 +106,10 @@ void GameObject::RemoveComponent(Component* c) {
         keep->OnDisable();
     }
     keep->destroyed_ = true;
-    lookups_.clear();
+    ForgetLookups();
     keep->OnDestroy();
     components_.erase(std::find(components_.begin(), components_.end(), keep));
-    lookups_.clear();
+    ForgetLookups();
     keep->gameObject_ = nullptr;
 }
 
@@ -226,7 +226,7 @@ void GameObject::MarkDestroyed() {
     for (auto& c : comps) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
-        lookups_.clear();
+        ForgetLookups();
         if (c->awoken_) c->OnDestroy();
     }
     destroyed_ = true;

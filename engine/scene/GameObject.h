@@ -80,6 +80,22 @@ public:
         lookups_.push_back({type, found});
         return found;
     }
+    // Every live component of type T in order, appended to out; remembered as GetComponent is.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        const std::type_info* type = &typeid(T);
+        const std::vector<void*>* list = nullptr;
+        for (const auto& [known, l] : listLookups_)
+            if (known == type) list = &l;
+        if (!list) {
+            std::vector<void*> found;
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            listLookups_.emplace_back(type, std::move(found));
+            list = &listLookups_.back().second;
+        }
+        for (void* c : *list) out.push_back(static_cast<T*>(c));
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
@@ -121,7 +137,12 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     // GetComponent's answers by type; emptied whenever components_ or a component's destroyed flag
     // changes.
-    mutable std::vector<std::pair<const std::type_info*, Component*>> lookups_;
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+    mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> listLookups_;
+    void ForgetLookups() {
+        lookups_.clear();
+        listLookups_.clear();
+    }
 };
 
 template <class T>

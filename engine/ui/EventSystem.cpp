@@ -30,11 +30,15 @@ void Collect(GameObject* g, Canvas* canvas, bool blocks, std::vector<Candidate>&
         if (cg->ignoreParentGroups) blocks = true;
         if (!cg->blocksRaycasts) blocks = false;
     }
-    // GetComponent's answer is remembered per object: objects without any graphic skip the scan.
-    if (canvas && blocks && g->GetComponent<Graphic>())
-        for (auto& comp : g->components())
-            if (auto* gr = dynamic_cast<Graphic*>(comp.get()); gr && gr->enabled() && gr->raycastTarget)
+    if (canvas && blocks) {
+        // The object remembers its graphics: no cast per component and raycast.
+        static thread_local std::vector<Graphic*> graphics;
+        graphics.clear();
+        g->GetComponents(graphics);
+        for (auto* gr : graphics)
+            if (gr->enabled() && gr->raycastTarget)
                 out.push_back({gr, canvas, canvas->sortingOrder, index++});
+    }
     for (auto& ch : g->children()) Collect(ch.get(), canvas, blocks, out, index);
 }
 
@@ -48,6 +52,8 @@ T* InParents(GameObject* g) {
 
 void EventSystem::RaycastAll(const Scene& scene, Vector2 screen, std::vector<RaycastResult>& out) {
     out.clear();
+    // Nothing moves during a raycast: each rectangle is worked out once.
+    RectTransform::MemoScope memo;
     static thread_local std::vector<Candidate> candidates;
     candidates.clear();
     int index = 0;
