@@ -52,8 +52,6 @@ T* InParents(GameObject* g) {
 
 void EventSystem::RaycastAll(const Scene& scene, Vector2 screen, std::vector<RaycastResult>& out) {
     out.clear();
-    // Nothing moves during a raycast: each rectangle is worked out once.
-    RectTransform::MemoScope memo;
     static thread_local std::vector<Candidate> candidates;
     candidates.clear();
     int index = 0;

@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <unordered_map>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
@@ -15,12 +13,6 @@ Vector2 ReadVec2(const nlohmann::json& j, const char* key, Vector2 def) {
     if (it == j.end() || !it->is_array() || it->size() < 2) return def;
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
-struct Memo {
-    Rect rect;
-    RectSpace space;
-};
-thread_local std::unordered_map<const RectTransform*, Memo>* tMemo = nullptr;
-
 Canvas* SelfPlacingCanvas(const GameObject* g) {
     auto* c = g->GetComponent<Canvas>();
     return c && c->placesItself() ? c : nullptr;
@@ -41,9 +33,7 @@ void RectTransform::Deserialize(const nlohmann::json& j) {
     sizeDelta = ReadVec2(j, "sizeDelta", sizeDelta);
 }
 
-RectTransform* RectTransform::Of(const GameObject* g) {
-    return g ? g->GetComponent<RectTransform>() : nullptr;
-}
+RectTransform* RectTransform::Of(const GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }
 
 bool RectTransform::ParentFrame(Rect& parentRect, RectSpace& parentSpace) const {
     GameObject* g = gameObject();
@@ -61,33 +51,7 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 // The rectangle and the space together, walking up the parents once.
-RectTransform::MemoScope::MemoScope() {
-    if (tMemo) return;
-    tMemo = new std::unordered_map<const RectTransform*, Memo>();
-    owner_ = true;
-}
-
-RectTransform::MemoScope::~MemoScope() {
-    if (!owner_) return;
-    delete tMemo;
-    tMemo = nullptr;
-}
-
 void RectTransform::Compute(Rect& r, RectSpace& s) const {
-    if (tMemo) {
-        if (auto it = tMemo->find(this); it != tMemo->end()) {
-            r = it->second.rect;
-            s = it->second.space;
-            return;
-        }
-        ComputeNow(r, s);
-        tMemo->emplace(this, Memo{r, s});
-        return;
-    }
-    ComputeNow(r, s);
-}
-
-void RectTransform::ComputeNow(Rect& r, RectSpace& s) const {
     GameObject* g = gameObject();
     if (!g) {
         r = {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
@@ -150,9 +114,7 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
         sizeDelta.y = size - (hasParent ? (anchorMax.y - anchorMin.y) * pr.height : 0);
 }
 
-Canvas* RectTransform::canvas() const {
-    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
-}
+Canvas* RectTransform::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
 
 void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
     GameObject* g = gameObject();

@@ -15,12 +15,9 @@ class GameObject;
 struct RectSpace {
     Vector2 offset{0, 0};
     Vector2 scale{1, 1};
-    Vector2 ToWorld(Vector2 local) const {
-        return {offset.x + local.x * scale.x, offset.y + local.y * scale.y};
-    }
+    Vector2 ToWorld(Vector2 local) const { return {offset.x + local.x * scale.x, offset.y + local.y * scale.y}; }
     Vector2 ToLocal(Vector2 world) const {
-        return {scale.x != 0 ? (world.x - offset.x) / scale.x : 0,
-                scale.y != 0 ? (world.y - offset.y) / scale.y : 0};
+        return {scale.x != 0 ? (world.x - offset.x) / scale.x : 0, scale.y != 0 ? (world.y - offset.y) / scale.y : 0};
     }
 };
 
@@ -60,25 +57,11 @@ public:
     // The rect transform of an object, or nullptr.
     static RectTransform* Of(const GameObject* g);
 
-    // While one lives on this thread, every rectangle is worked out once and then remembered (a
-    // raycast asks the same parents over and over, and nothing moves meanwhile). Scopes may nest.
-    class MemoScope {
-    public:
-        MemoScope();
-        ~MemoScope();
-        MemoScope(const MemoScope&) = delete;
-        MemoScope& operator=(const MemoScope&) = delete;
-
-    private:
-        bool owner_ = false;
-    };
-
 private:
     // The parent's own rectangle and space, when the parent places this one.
     bool ParentFrame(Rect& parentRect, RectSpace& parentSpace) const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     void Compute(Rect& rect, RectSpace& space) const;
-    void ComputeNow(Rect& rect, RectSpace& space) const;
 };
 
 }  // namespace engine
