@@ -2,7 +2,8 @@
 // in six tile layers, 60 unit sprites and 40 texts (Chinese, some with markup). "Map" fills the
 // layers as a level does (full terrain, partial foreground and castle, a move range, highlights
 // and the cursor); "MapAllLayersFull" fills every cell of all six layers. Textures and glyphs are
-// uploaded and cached before timing, as they are after a level's first frame.
+// uploaded and cached before timing, as they are after a level's first frame. "MapScaledBySdl" is
+// "Map" with SDL scaling every draw itself instead of copying from copies at on-screen size.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,17 +27,19 @@ struct Frame {
     std::unique_ptr<Runtime> rt;
     std::unique_ptr<RenderDevice> device;
 
-    explicit Frame(bool allFull) {
+    Frame(bool allFull, bool sizedCopies) {
         rt = std::make_unique<Runtime>(std::make_unique<HeadlessPlatform>(1.0 / 60, Vector2Int{1920, 1080}));
         rt->assets().Open(std::string(OSTREL_SOURCE_DIR) + "/content");
-        device = MakeSurfaceRenderDevice(1920, 1080);
+        device = MakeSurfaceRenderDevice(1920, 1080, sizedCopies);
         auto& scene = rt->scene();
         auto& gfx = rt->graphics();
         auto* camObj = scene.CreateObject("MainCamera");
         camObj->localPosition = {12.5f, 10, -10};
         camObj->AddComponent<Camera>()->orthographicSize = 10;
-        const char* terrain[] = {"tile_平地", "tile_森林", "tile_山脉", "tile_沼泽", "tile_河流", "tile_沙漠"};
-        const char* layers[] = {"TerrainBackground", "TerrainForeground", "TerrainCastle", "Range", "HighLight", "Cursor"};
+        const char* terrain[] = {"tile_平地", "tile_森林", "tile_山脉",
+                                 "tile_沼泽", "tile_河流", "tile_沙漠"};
+        const char* layers[] = {
+            "TerrainBackground", "TerrainForeground", "TerrainCastle", "Range", "HighLight", "Cursor"};
         auto* map = scene.CreateObject("Map");
         for (int l = 0; l < 6; ++l) {
             auto* tm = scene.CreateObject(layers[l], map)->AddComponent<Tilemap>();
@@ -45,8 +48,8 @@ struct Frame {
                 for (int x = 0; x < 25; ++x) {
                     int h = (x * 7 + y * 13 + l * 5) % 10;
                     bool put = allFull || l == 0 || (l == 1 && h < 3) || (l == 2 && h == 0 && x > 15) ||
-                               (l == 3 && std::abs(x - 8) + std::abs(y - 9) <= 5) || (l == 4 && h == 9 && y < 4) ||
-                               (l == 5 && x == 8 && y == 9);
+                               (l == 3 && std::abs(x - 8) + std::abs(y - 9) <= 5) ||
+                               (l == 4 && h == 9 && y < 4) || (l == 5 && x == 8 && y == 9);
                     if (!put) continue;
                     const char* name = l == 0   ? terrain[(x / 3 + y / 4) % 6]
                                        : l == 1 ? "tile_森林"
@@ -70,7 +73,8 @@ struct Frame {
             auto* g = scene.CreateObject("Text");
             g->localPosition = {float(i % 5) * 5 + 2.5f, float(i / 5) * 2.4f + 1, 0};
             auto* t = g->AddComponent<Text>();
-            t->text = i % 2 ? "<color=yellow>第" + std::to_string(i) + "回合</color> 玩家" : "生命 32/40 攻击 12";
+            t->text =
+                i % 2 ? "<color=yellow>第" + std::to_string(i) + "回合</color> 玩家" : "生命 32/40 攻击 12";
             t->fontSize = 24;
             t->pixelsPerUnit = 54;
             t->sortingOrder = 100;
@@ -80,8 +84,8 @@ struct Frame {
     void Render() { SceneRenderer::Render(rt->scene(), *device, rt->graphics(), 0.5); }
 };
 
-void BM_Frame(benchmark::State& state, bool allFull) {
-    Frame f(allFull);
+void BM_Frame(benchmark::State& state, bool allFull, bool sizedCopies = true) {
+    Frame f(allFull, sizedCopies);
     for (auto _ : state) f.Render();
     state.SetLabel(allFull ? "25x20 map, 6 full layers, 60 sprites, 40 texts, 1920x1080 software"
                            : "25x20 map, 6 layers as in a level, 60 sprites, 40 texts, 1920x1080 software");
@@ -89,5 +93,6 @@ void BM_Frame(benchmark::State& state, bool allFull) {
 
 BENCHMARK_CAPTURE(BM_Frame, Map, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Frame, MapAllLayersFull, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Frame, MapScaledBySdl, false, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The map's searches on maps with terrain costs: A* corner to corner on 25 x 20 and 100 x 100, the
-// same searches by a plain binary-heap Dijkstra (the yardstick, written here over the same terrain
-// lookup and enemy test), and the flood fill on 25 x 20 with a budget of 8. After the run the ratio
-// of A* to Dijkstra is printed for each size.
+// The map's searches on maps with terrain costs and units standing on them (enemies that block and
+// allies that do not): A* corner to corner on 25 x 20 and 100 x 100, the same searches by a plain
+// binary-heap Dijkstra (the yardstick, written here over the same terrain lookup per step and the
+// enemies' cells marked once), and the flood fill on 25 x 20 with a budget of 8. After the run the
+// ratio of A* to Dijkstra is printed for each size, whatever the output options (repetitions,
+// aggregates only).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "Algorithm/AStar.h"
 #include "Algorithm/FloodFill.h"
 #include "DataBase/SO_Map.h"
+#include "DataBase/SO_Role.h"
 #include "DataBase/SO_Tile.h"
 #include "DataBase/SO_Tile_Info.h"
 #include "Feature/Feature_Map.h"
@@ -82,7 +85,27 @@ void Setup() {
     static Feature_Role roles;
     Global::MAP = &map;
     Global::ROLE = &roles;
+    // Forty units on the small map's cells and sixty more over the large one, every other an enemy;
+    // none on the corners the searches join.
+    auto asset = std::make_shared<SO_Role>();
+    uint32_t s = 777;
+    for (int id = 1; id <= 100; ++id) {
+        const int span = id <= 40 ? 1 : 4;
+        Vector2Int cell;
+        do {
+            s = s * 1103515245u + 12345u;
+            cell = {int((s >> 8) % uint32_t(25 * span)), int((s >> 20) % uint32_t(20 * span))};
+        } while ((cell.x == 0 && cell.y == 0) || (cell.x == 24 * span && cell.y == 19 * span));
+        const EM_Faction faction = id % 2 ? EM_Faction::敌人 : EM_Faction::友方;
+        roles.robots.Add(
+            id, std::make_shared<Robot>(false, EM_Role::无, EM_RobotActionType::无, EM_RobotActionType::无,
+                                        Vector2Int{}, false, 0, false, id, 20, "敌兵", EM_Gender::男性, asset,
+                                        nullptr, true, "兵", 0, 1, faction, SeedInfo{}, cell, 0, false, false,
+                                        true, false, std::vector<EM_Skill>{}));
+    }
 }
+
+const std::vector<EM_Faction> kEnemies = {EM_Faction::敌人};
 
 void UseMap(int id) {
     Global::MAP->currentMap = SO_Map::DB().At(id);
@@ -96,7 +119,8 @@ void AStarCorner(benchmark::State& state) {
     const auto map = SO_Map::DB().At(id);
     AStar& as = AStar::AS();
     as.aStarParam = {
-        map, Global::HALF_MAX, false, {0, 0}, {map->size.x - 1, map->size.y - 1}, EM_MoveType::轻装甲, {}};
+        map,     Global::HALF_MAX, false, {0, 0}, {map->size.x - 1, map->size.y - 1}, EM_MoveType::轻装甲,
+        kEnemies};
     for (auto _ : state) {
         as.Search();
         benchmark::DoNotOptimize(as.aStarResult.usedCost);
@@ -104,7 +128,8 @@ void AStarCorner(benchmark::State& state) {
     state.counters["cost"] = as.aStarResult.usedCost;
 }
 
-// The yardstick: Dijkstra with a binary heap, asking the same terrain and enemy costs per cell.
+// The yardstick: Dijkstra with a binary heap, asking the terrain at every step and the enemies' cells
+// once.
 int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
     const int w = map.size.x, h = map.size.y;
     std::vector<int> dist(size_t(w) * size_t(h), Global::MAX);
@@ -112,7 +137,8 @@ int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     dist[size_t(from.y * w + from.x)] = 0;
     open.push({0, from.y * w + from.x});
-    const std::vector<EM_Faction> enemies;
+    std::vector<uint8_t> enemy;
+    FloodFill::EnemyCells(kEnemies, w, h, enemy);
     const Vector2Int steps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     while (!open.empty()) {
         auto [d, i] = open.top();
@@ -124,8 +150,9 @@ int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
             const Vector2Int n{c.x + s.x, c.y + s.y};
             if (n.x < 0 || n.x >= w || n.y < 0 || n.y >= h) continue;
             auto info = Global::MAP->GetTerrainInfo(n);
-            int cost =
-                FloodFill::EnemyFactionCost(enemies, info ? info->cost[EM_MoveType::轻装甲] : Global::MAX, n);
+            const int cost = enemy[size_t(n.y * w + n.x)] ? Global::MAX
+                             : info                       ? info->cost[EM_MoveType::轻装甲]
+                                                          : Global::MAX;
             const int nd = d + cost;
             int& best = dist[size_t(n.y * w + n.x)];
             if (nd < best) {
@@ -166,14 +193,29 @@ BENCHMARK(AStarCorner)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DijkstraCorner)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FloodFill25x20)->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time per iteration by name, for the ratios.
+// Keeps each benchmark's CPU time per iteration by name and argument ("AStarCorner/1"), for the
+// ratios (CPU time: the machine may be shared): the mean of its repetitions when they come as
+// aggregates, else the average of the runs it saw.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const auto& r : runs) {
+            Times& t = times[r.run_name.function_name + "/" + r.run_name.args];
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name == "mean") t.mean = r.GetAdjustedCPUTime();
+            } else if (!r.error_occurred) {
+                t.sum += r.GetAdjustedCPUTime();
+                ++t.count;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    struct Times {
+        double mean = -1, sum = 0;
+        int count = 0;
+        double Value() const { return mean >= 0 ? mean : count ? sum / count : -1; }
+    };
+    std::map<std::string, Times> times;
 };
 
 }  // namespace
@@ -185,9 +227,10 @@ int main(int argc, char** argv) {
     for (const char* size : {"1", "2"}) {
         auto a = reporter.times.find(std::string("AStarCorner/") + size);
         auto d = reporter.times.find(std::string("DijkstraCorner/") + size);
-        if (a != reporter.times.end() && d != reporter.times.end() && d->second > 0)
-            std::printf("A* / Dijkstra on %s: %.2f\n", size[0] == '1' ? "25x20" : "100x100",
-                        a->second / d->second);
+        if (a == reporter.times.end() || d == reporter.times.end()) continue;
+        if (a->second.Value() >= 0 && d->second.Value() > 0)
+            std::printf("A* / Dijkstra on %s (CPU time): %.2f\n", size[0] == '1' ? "25x20" : "100x100",
+                        a->second.Value() / d->second.Value());
     }
     benchmark::Shutdown();
     return 0;

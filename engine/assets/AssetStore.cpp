@@ -63,7 +63,8 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
     index_.clear();
     cache_.clear();
     root_ = std::filesystem::absolute(contentDir);
-    if (!std::filesystem::is_directory(root_)) throw AssetError("content folder not found: " + root_.string());
+    if (!std::filesystem::is_directory(root_))
+        throw AssetError("content folder not found: " + root_.string());
     std::vector<std::filesystem::path> files;
     for (auto& e : std::filesystem::recursive_directory_iterator(root_))
         if (e.is_regular_file()) files.push_back(e.path());
@@ -87,7 +88,7 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
         AssetEntry entry;
         entry.address = address;
         entry.path = f;
-        entry.relativePath = std::filesystem::relative(f, root_).generic_string();
+        entry.relativePath = f.lexically_relative(root_).generic_string();
         entry.kind = kind;
         for (auto dir = f.parent_path();; dir = dir.parent_path()) {
             auto it = folderLabels.find(dir);
@@ -97,8 +98,8 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
         }
         auto [it, inserted] = index_.emplace(address, entry);
         if (!inserted)
-            throw AssetError("duplicate asset address \"" + address + "\": " + it->second.relativePath + " and " +
-                             entry.relativePath);
+            throw AssetError("duplicate asset address \"" + address + "\": " + it->second.relativePath +
+                             " and " + entry.relativePath);
     }
     // Own labels of JSON assets: read lazily would change label order, so read them now.
     for (auto& [addr, e] : index_) {
@@ -146,8 +147,8 @@ Task<AssetStore::JsonPtr> AssetStore::LoadJsonAsync(std::string address) {
     co_return LoadJson(address);
 }
 
-Task<void> AssetStore::LoadAllByLabelAsync(std::string label,
-                                            std::function<void(const std::string&, const nlohmann::json&)> perAsset) {
+Task<void> AssetStore::LoadAllByLabelAsync(
+    std::string label, std::function<void(const std::string&, const nlohmann::json&)> perAsset) {
     auto addresses = AddressesWithLabel(label);
     co_await NextFrame();
     for (auto& a : addresses) {

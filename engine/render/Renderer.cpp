@@ -101,15 +101,27 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphic
         return a.renderer->sortingOrder < b.renderer->sortingOrder;
     });
     Vector2Int out = device.OutputSize();
-    // Letterbox bars: whatever no camera covers is black.
+    const std::vector<Camera*> cameras = Camera::AllCameras(scene);
+    auto clipOf = [&](Camera* cam) {
+        Rect p = cam->pixelRect();
+        return RectInt{int(std::lround(p.x)), int(std::lround(float(out.y) - (p.y + p.height))),
+                       int(std::lround(p.width)), int(std::lround(p.height))};
+    };
+    // Letterbox bars: whatever no camera covers is black. A first camera that clears the whole
+    // target makes that clear the frame's only one.
+    bool firstClearsAll = false;
+    if (!cameras.empty() && cameras.front()->clearColor) {
+        Vector2Int previous = cameras.front()->screenSizeOverride();
+        cameras.front()->SetScreenSizeOverride(out);
+        firstClearsAll = clipOf(cameras.front()) == RectInt{0, 0, out.x, out.y};
+        cameras.front()->SetScreenSizeOverride(previous);
+    }
     device.SetClip(nullptr);
-    device.Clear(Color::black());
-    for (Camera* cam : Camera::AllCameras(scene)) {
+    if (!firstClearsAll) device.Clear(Color::black());
+    for (Camera* cam : cameras) {
         Vector2Int previous = cam->screenSizeOverride();
         cam->SetScreenSizeOverride(out);
-        Rect p = cam->pixelRect();
-        RectInt clip{int(std::lround(p.x)), int(std::lround(float(out.y) - (p.y + p.height))),
-                     int(std::lround(p.width)), int(std::lround(p.height))};
+        RectInt clip = clipOf(cam);
         device.SetClip(&clip);
         if (cam->clearColor) device.Clear(cam->backgroundColor);
         DrawContext ctx(device, graphics, *cam, time);

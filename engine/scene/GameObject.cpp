@@ -87,6 +87,7 @@ void GameObject::Deactivate() {
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     components_.push_back(c);
+    ForgetLookups();
     if (suppressHooks_ || !activeInHierarchy()) return;
     c->awoken_ = true;
     c->Awake();
@@ -105,8 +106,10 @@ void GameObject::RemoveComponent(Component* c) {
         keep->OnDisable();
     }
     keep->destroyed_ = true;
+    ForgetLookups();
     keep->OnDestroy();
     components_.erase(std::find(components_.begin(), components_.end(), keep));
+    ForgetLookups();
     keep->gameObject_ = nullptr;
 }
 
@@ -169,8 +172,12 @@ void GameObject::SetSiblingIndex(int i) {
     list.insert(list.begin() + i, self);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void GameObject::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* cur = this;
@@ -219,6 +226,7 @@ void GameObject::MarkDestroyed() {
     for (auto& c : comps) {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
+        ForgetLookups();
         if (c->awoken_) c->OnDestroy();
     }
     destroyed_ = true;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -62,11 +63,38 @@ public:
     }
     void AddComponentShared(std::shared_ptr<Component> c) { Attach(std::move(c)); }
 
+    // The first live component of type T. Answers are remembered per type until a component is
+    // added, removed or destroyed (the UI raycast and the rectangle layout ask the same few types
+    // of every object over and over).
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const auto& [known, c] : lookups_)
+            if (known == type) return static_cast<T*>(c);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({type, found});
+        return found;
+    }
+    // Every live component of type T in order, appended to out; remembered as GetComponent is.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        const std::type_info* type = &typeid(T);
+        const std::vector<void*>* list = nullptr;
+        for (const auto& [known, l] : listLookups_)
+            if (known == type) list = &l;
+        if (!list) {
+            std::vector<void*> found;
+            for (auto& c : components_)
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+            listLookups_.emplace_back(type, std::move(found));
+            list = &listLookups_.back().second;
+        }
+        for (void* c : *list) out.push_back(static_cast<T*>(c));
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -107,6 +135,14 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;
+    // GetComponent's answers by type; emptied whenever components_ or a component's destroyed flag
+    // changes.
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
+    mutable std::vector<std::pair<const std::type_info*, std::vector<void*>>> listLookups_;
+    void ForgetLookups() {
+        lookups_.clear();
+        listLookups_.clear();
+    }
 };
 
 template <class T>

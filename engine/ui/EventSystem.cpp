@@ -30,10 +30,15 @@ void Collect(GameObject* g, Canvas* canvas, bool blocks, std::vector<Candidate>&
         if (cg->ignoreParentGroups) blocks = true;
         if (!cg->blocksRaycasts) blocks = false;
     }
-    if (canvas && blocks)
-        for (auto& comp : g->components())
-            if (auto* gr = dynamic_cast<Graphic*>(comp.get()); gr && gr->enabled() && gr->raycastTarget)
+    if (canvas && blocks) {
+        // The object remembers its graphics: no cast per component and raycast.
+        static thread_local std::vector<Graphic*> graphics;
+        graphics.clear();
+        g->GetComponents(graphics);
+        for (auto* gr : graphics)
+            if (gr->enabled() && gr->raycastTarget)
                 out.push_back({gr, canvas, canvas->sortingOrder, index++});
+    }
     for (auto& ch : g->children()) Collect(ch.get(), canvas, blocks, out, index);
 }
 
@@ -55,9 +60,17 @@ void EventSystem::RaycastAll(const Scene& scene, Vector2 screen, std::vector<Ray
         if (a.order != b.order) return a.order > b.order;
         return a.index > b.index;
     });
+    // The point in each canvas, worked out once per run of candidates on the same canvas.
+    Canvas* canvas = nullptr;
+    bool inViewport = false;
+    Vector2 world;
     for (auto& c : candidates) {
-        if (!c.canvas->InViewport(screen)) continue;
-        Vector2 world = c.canvas->ScreenToWorld(screen);
+        if (c.canvas != canvas) {
+            canvas = c.canvas;
+            inViewport = canvas->InViewport(screen);
+            if (inViewport) world = canvas->ScreenToWorld(screen);
+        }
+        if (!inViewport) continue;
         auto* rt = c.graphic->rectTransform();
         if (!rt || !rt->Contains(world)) continue;
         if (!c.graphic->HitTest(world)) continue;
@@ -154,7 +167,8 @@ void EventSystem::ProcessPointer(Vector2 screen, bool down, float wheel) {
         }
         // A press on a widget inside a scroll area may turn into a drag of that area.
         if (!hits_.empty())
-            if (auto* sr = InParents<ScrollRect>(hits_.front().gameObject); sr && sr != under && sr->IsInteractable())
+            if (auto* sr = InParents<ScrollRect>(hits_.front().gameObject);
+                sr && sr != under && sr->IsInteractable())
                 drag_ = sr->weak_from_this();
     } else if (down && wasDown_) {
         auto press = std::dynamic_pointer_cast<Selectable>(press_.lock());

@@ -1,5 +1,7 @@
 #include "Algorithm/AStar.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "Algorithm/FloodFill.h"
@@ -14,16 +16,18 @@ namespace Marovane::Runtime {
 namespace {
 
 constexpr Vector2Int kSteps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};  // Up, Left, Down, Right
+constexpr int kUnread = INT_MIN;
 
 int Manhattan(Vector2Int a, Vector2Int b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
-template <class List>
-typename List::value_type* FindAt(List& list, Vector2Int cell) {
-    for (auto& n : list)
-        if (n->pos == cell) return &n;
-    return nullptr;
+// The heap's order: the smaller total first, then the earlier append.
+uint64_t Key(int total, unsigned sequence) {
+    return uint64_t(uint32_t(total) ^ 0x80000000u) << 32 | sequence;
+}
+bool Later(const AStar::OpenEntry& a, const AStar::OpenEntry& b) {
+    return a.key > b.key;
 }
 
 }  // namespace
@@ -49,69 +53,98 @@ void AStar::Reset() {
     aStarResult.movePositions.clear();
     needVisitList.clear();
     hadVisitedList.clear();
-    startNode = std::make_shared<Node>(Node{nullptr, aStarParam.startPoint, 0, 0});
-    targetNode = std::make_shared<Node>(Node{nullptr, aStarParam.targetPoint, 0, 0});
+    nodes.clear();
+    startNode = Node{-1, aStarParam.startPoint, 0, 0};
+    targetNode = Node{-1, aStarParam.targetPoint, 0, 0};
 }
 
-int AStar::StepCost(Vector2Int cell) const {
-    auto info = Global::MAP ? Global::MAP->GetTerrainInfo(cell) : nullptr;
-    // A cell without terrain is impassable for every move type.
-    return info ? info->cost[aStarParam.moveType] : Global::MAX;
-}
-
-void AStar::Neighbours(const NodePtr& p, std::vector<NodePtr>& out) const {
-    out.clear();
-    const SO_Map& map = *aStarParam.map;
-    for (const Vector2Int d : kSteps) {
-        const Vector2Int c{p->pos.x + d.x, p->pos.y + d.y};
-        if (c.x < 0 || c.x >= map.size.x || c.y < 0 || c.y >= map.size.y) continue;
-        int cost = StepCost(c);
-        if (!(aStarParam.isIgnoreEnemyAtEndPos && c == aStarParam.targetPoint))
-            cost = FloodFill::EnemyFactionCost(aStarParam.enemyFactions, cost, c);
-        // Costs are at most Global::MAX each and budgets at most Global::HALF_MAX in play; the sum is
-        // taken in 64 bits so that no budget can overflow it.
-        if (static_cast<long long>(p->usedCost) + cost > aStarParam.moveStep) continue;
-        bool closed = false;
-        for (const auto& h : hadVisitedList)
-            if (h->pos == c) {
-                closed = true;
-                break;
-            }
-        if (closed) continue;
-        out.push_back(std::make_shared<Node>(Node{p, c, 0, 0}));
+int AStar::StepCost(size_t at, Vector2Int cell) {
+    int& cost = stepCost_[at];
+    if (cost == kUnread) {
+        auto info = Global::MAP ? Global::MAP->GetTerrainInfo(cell) : nullptr;
+        // A cell without terrain is impassable for every move type.
+        cost = info ? info->cost[aStarParam.moveType] : Global::MAX;
     }
+    return cost;
+}
+
+void AStar::Append(const Node& n) {
+    const int index = int(nodes.size());
+    nodes.push_back(n);
+    const unsigned sequence = sequence_++;
+    if (Inside(n.pos)) cells_[At(n.pos)] = {kOpen, sequence, n.totalCost};
+    needVisitList.push_back({Key(n.totalCost, sequence), index});
+    std::push_heap(needVisitList.begin(), needVisitList.end(), Later);
+}
+
+int AStar::TakeFirst() {
+    while (!needVisitList.empty()) {
+        std::pop_heap(needVisitList.begin(), needVisitList.end(), Later);
+        const OpenEntry e = needVisitList.back();
+        needVisitList.pop_back();
+        const Vector2Int c = nodes[size_t(e.node)].pos;
+        // Only the start can lie outside the map; it is never replaced.
+        if (!Inside(c)) return e.node;
+        CellState& cell = cells_[At(c)];
+        if (cell.state != kOpen || cell.sequence != unsigned(e.key)) continue;  // replaced since
+        cell.state = kClosed;
+        return e.node;
+    }
+    return -1;
 }
 
 void AStar::Search() {
     Reset();
     if (!aStarParam.map) return;
+    const SO_Map& map = *aStarParam.map;
+    width_ = std::max(0, map.size.x);
+    height_ = std::max(0, map.size.y);
+    const size_t cells = size_t(width_) * size_t(height_);
+    stepCost_.assign(cells, kUnread);
+    cells_.assign(cells, CellState{});
+    nodes.reserve(cells);
+    FloodFill::EnemyCells(aStarParam.enemyFactions, width_, height_, enemy_);
+    sequence_ = 0;
+
     const Vector2Int target = aStarParam.targetPoint;
-    needVisitList.push_back(startNode);
-    std::vector<NodePtr> around;
-    while (!needVisitList.empty()) {
-        size_t best = 0;
-        for (size_t i = 1; i < needVisitList.size(); ++i)
-            if (needVisitList[i]->totalCost < needVisitList[best]->totalCost) best = i;
-        NodePtr p = needVisitList[best];
-        needVisitList.erase(needVisitList.begin() + long(best));
-        hadVisitedList.push_back(p);
-        Neighbours(p, around);
-        for (auto& n : around) {
-            n->usedCost = p->usedCost + StepCost(n->pos);
-            n->totalCost = n->usedCost + Manhattan(n->pos, target);
-            auto* open = FindAt(needVisitList, n->pos);
-            if (!open) {
-                needVisitList.push_back(n);
-            } else if (n->totalCost < (*open)->totalCost) {
-                needVisitList.erase(needVisitList.begin() + (open - needVisitList.data()));
-                needVisitList.push_back(n);
-            }
+    const bool ignoreEnemyAtTarget = aStarParam.isIgnoreEnemyAtEndPos;
+    Append(startNode);
+    for (int pi = TakeFirst(); pi >= 0; pi = TakeFirst()) {
+        hadVisitedList.push_back(pi);
+        const Node p = nodes[size_t(pi)];
+        // The neighbours within the budget and not closed, in the order Up, Left, Down, Right.
+        Vector2Int around[4];
+        int count = 0;
+        for (const Vector2Int d : kSteps) {
+            const Vector2Int c{p.pos.x + d.x, p.pos.y + d.y};
+            if (!Inside(c)) continue;
+            const size_t at = At(c);
+            int cost = StepCost(at, c);
+            if (enemy_[at] && !(ignoreEnemyAtTarget && c == target)) cost = Global::MAX;
+            // Costs are at most Global::MAX each and budgets at most Global::HALF_MAX in play; the sum
+            // is taken in 64 bits so that no budget can overflow it.
+            if (static_cast<long long>(p.usedCost) + cost > aStarParam.moveStep) continue;
+            if (cells_[at].state == kClosed) continue;
+            around[count++] = c;
         }
-        if (auto* reached = FindAt(needVisitList, target)) {
-            aStarResult.usedCost = (*reached)->usedCost;
+        bool reached = false;
+        for (int k = 0; k < count; ++k) {
+            const Vector2Int c = around[k];
+            const size_t at = At(c);
+            Node n{pi, c, p.usedCost + StepCost(at, c), 0};
+            n.totalCost = n.usedCost + Manhattan(c, target);
+            if (cells_[at].state == kOpen && n.totalCost >= cells_[at].total) continue;
+            if (c == target) {
+                reached = true;
+                aStarResult.usedCost = n.usedCost;
+            }
+            Append(n);
+        }
+        if (reached) {
             // The path: the target, p, then p's ancestors up to the start.
             aStarResult.minPath.push_back(target);
-            for (const Node* k = p.get(); k; k = k->parent.get()) aStarResult.minPath.push_back(k->pos);
+            for (int k = pi; k >= 0; k = nodes[size_t(k)].parent)
+                aStarResult.minPath.push_back(nodes[size_t(k)].pos);
             for (size_t k = aStarResult.minPath.size() - 1; k >= 1; --k) {
                 aStarResult.movePositions.push_back(aStarResult.minPath[k - 1]);
                 aStarResult.moveDirections.push_back(

@@ -6,8 +6,14 @@
 // reaches the target, not necessarily the cheapest. Neighbours are generated Up, Left, Down, Right
 // and ties on the total go to the node appended first; the routes the game takes follow from that.
 //
+// The open list is a binary heap on (total, append number): every append, a replacing one too, takes
+// a fresh number, so the heap's minimum is the list's first node with the smallest total. A replaced
+// node stays in the heap and is skipped when it surfaces. Grids mark the open and closed cells, and
+// each search reads a cell's terrain and the enemies' cells once.
+//
 // The search runs on the main thread (no game state is read from another thread); the awaiting
 // caller resumes at the next pump, as it would after a search on the task pool.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,13 +28,19 @@ class SO_Map;
 
 class AStar {
 public:
+    // A node of the search; the nodes live in `nodes` and point to their parent by index there.
     struct Node {
-        std::shared_ptr<Node> parent;
+        int parent = -1;  // -1 for the start
         Vector2Int pos;
         int usedCost = 0;
         int totalCost = 0;
     };
-    using NodePtr = std::shared_ptr<Node>;
+    // An entry of the open list's heap: the node's total and append number in one ordered key
+    // (total in the high half, append number in the low), and the node's index.
+    struct OpenEntry {
+        uint64_t key;
+        int node;
+    };
     struct Param {
         std::shared_ptr<SO_Map> map;
         int moveStep = 0;
@@ -56,17 +68,33 @@ public:
     // otherwise Right when from.x < to.x, else Left.
     static Vector2Int GetDirection(Vector2Int from, Vector2Int to);
 
-    NodePtr startNode;
-    NodePtr targetNode;
-    std::vector<NodePtr> needVisitList;
-    std::vector<NodePtr> hadVisitedList;
+    Node startNode;
+    Node targetNode;
+    std::vector<Node> nodes;               // every node of the last search; the start is the first
+    std::vector<OpenEntry> needVisitList;  // a binary heap, entries of replaced nodes included
+    std::vector<int> hadVisitedList;       // the closed nodes in the order closed
     Param aStarParam;
     Result aStarResult;
 
 private:
     void Reset();
-    void Neighbours(const NodePtr& p, std::vector<NodePtr>& out) const;
-    int StepCost(Vector2Int cell) const;
+    int StepCost(size_t at, Vector2Int cell);
+    void Append(const Node& n);
+    int TakeFirst();
+    bool Inside(Vector2Int c) const { return c.x >= 0 && c.x < width_ && c.y >= 0 && c.y < height_; }
+    size_t At(Vector2Int c) const { return size_t(c.y) * size_t(width_) + size_t(c.x); }
+
+    enum : uint8_t { kNone, kOpen, kClosed };
+    int width_ = 0, height_ = 0;
+    unsigned sequence_ = 0;
+    std::vector<int> stepCost_;   // per cell, kUnread until first asked
+    std::vector<uint8_t> enemy_;  // per cell: an enemy stands there
+    struct CellState {
+        uint8_t state = kNone;  // kNone, kOpen, kClosed
+        unsigned sequence = 0;  // an open cell's node: its append number
+        int total = 0;          // and its total
+    };
+    std::vector<CellState> cells_;
 };
 
 }  // namespace Marovane::Runtime

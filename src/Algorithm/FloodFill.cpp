@@ -1,6 +1,7 @@
 #include "Algorithm/FloodFill.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "DataBase/SO_Map.h"
 #include "DataBase/SO_Tile_Info.h"
@@ -13,6 +14,7 @@ namespace Marovane::Runtime {
 namespace {
 
 constexpr Vector2Int kSteps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};  // Up, Left, Down, Right
+constexpr int kUnread = INT_MIN;
 
 bool Contains(const std::vector<EM_Faction>& list, EM_Faction f) {
     return std::find(list.begin(), list.end(), f) != list.end();
@@ -35,6 +37,22 @@ int FloodFill::EnemyFactionCost(const std::vector<EM_Faction>& enemies, int cost
     return cost;
 }
 
+void FloodFill::EnemyCells(const std::vector<EM_Faction>& enemies, int width, int height,
+                           std::vector<uint8_t>& cells) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    cells.assign(size_t(width) * size_t(height), 0);
+    if (!Global::ROLE) return;
+    auto mark = [&](Vector2Int c) {
+        if (c.x >= 0 && c.x < width && c.y >= 0 && c.y < height)
+            cells[size_t(c.y) * size_t(width) + size_t(c.x)] = 1;
+    };
+    for (const auto& [id, p] : Global::ROLE->Players())
+        if (p->IsGoMap && !p->IsDead && Contains(enemies, p->Faction)) mark(p->CellPosCurrent);
+    for (const auto& [id, r] : Global::ROLE->Robots())
+        if (!r->IsDead && Contains(enemies, r->Faction)) mark(r->CellPosCurrent);
+}
+
 void FloodFill::Fill() {
     auto& list = floodFillResult.canMoveNodeList;
     list.clear();
@@ -51,13 +69,21 @@ void FloodFill::Fill() {
     const SO_Map& map = *SO_Map::DB().At(floodFillParam.mapID);
     const int width = std::max(0, map.size.x), height = std::max(0, map.size.y);
     auto& flags = floodFillResult.moveFlagInMap;
-    flags.assign(size_t(width), std::vector<bool>(size_t(height), false));
+    flags.resize(size_t(width));  // the columns keep their storage from fill to fill
+    for (auto& column : flags) column.assign(size_t(height), false);
+    const size_t cells = size_t(width) * size_t(height);
+    cost_.assign(cells, kUnread);
+    nodeAt_.assign(cells, -1);
+    EnemyCells(enemyFactions, width, height, enemy_);
 
     startNode = Node{floodFillParam.startPosition, floodFillParam.moveStep};
     list.push_back(startNode);
     const Vector2Int s = startNode.position;
     const bool startInside = s.x >= 0 && s.x < width && s.y >= 0 && s.y < height;
-    if (startInside) flags[size_t(s.x)][size_t(s.y)] = true;
+    if (startInside) {
+        flags[size_t(s.x)][size_t(s.y)] = true;
+        nodeAt_[size_t(s.y) * size_t(width) + size_t(s.x)] = 0;
+    }
 
     for (checkIndex = 0; checkIndex < int(list.size()); ++checkIndex) {
         const Node node = list[size_t(checkIndex)];
@@ -72,19 +98,22 @@ void FloodFill::Fill() {
 
 void FloodFill::Examine(Vector2Int c, int parentStep, int width, int height) {
     if (c.x < 0 || c.x >= width || c.y < 0 || c.y >= height) return;
-    auto info = Global::MAP ? Global::MAP->GetTerrainInfo(c) : nullptr;
-    // A cell without terrain is impassable for every move type.
-    int cost = info ? info->cost[floodFillParam.moveType] : Global::MAX;
-    cost = EnemyFactionCost(enemyFactions, cost, c);
+    const size_t at = size_t(c.y) * size_t(width) + size_t(c.x);
+    int& cost = cost_[at];
+    if (cost == kUnread) {
+        auto info = Global::MAP ? Global::MAP->GetTerrainInfo(c) : nullptr;
+        // A cell without terrain is impassable for every move type.
+        cost = enemy_[at] ? Global::MAX : info ? info->cost[floodFillParam.moveType] : Global::MAX;
+    }
     const int left = parentStep - cost;
     if (left < 0) return;
     auto& list = floodFillResult.canMoveNodeList;
-    auto flag = floodFillResult.moveFlagInMap[size_t(c.x)][size_t(c.y)];
-    if (flag) {
-        for (Node& n : list)
-            if (n.position == c && n.step < left) n.step = left;
+    if (nodeAt_[at] >= 0) {
+        Node& n = list[size_t(nodeAt_[at])];
+        if (n.step < left) n.step = left;
         return;
     }
+    nodeAt_[at] = int(list.size());
     list.push_back(Node{c, left});
     floodFillResult.moveFlagInMap[size_t(c.x)][size_t(c.y)] = true;
 }

@@ -2,7 +2,9 @@
 // puts them (y up), sorting layer and order decide what is on top, the per-renderer texture override
 // replaces the sprite's pixels, tile maps draw their tiles; textures are readable and writable,
 // sprite sheets load from the art folder with their rectangles and pivots, and tiles load from a
-// tile asset naming a sprite, from an image, or as an animated tile from a list of sprites.
+// tile asset naming a sprite, from an image, or as an animated tile from a list of sprites. A full
+// tile map shows a replaced tile, a texture changed in place (its copy at on-screen size made
+// again), a tinted and an animated tile in the next frame.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,7 +70,7 @@ TEST_F(DrawingTest, SortingLayerThenOrderDecideWhatIsOnTop) {
         sr->sortingLayer = layer;
         sr->sortingOrder = order;
     };
-    add({255, 0, 0, 255}, 1, 0);    // higher layer wins over any order
+    add({255, 0, 0, 255}, 1, 0);  // higher layer wins over any order
     add({0, 255, 0, 255}, 0, 100);
     add({0, 0, 255, 255}, 1, -5);
     EXPECT_EQ(Capture(eng).at(100, 50), (Color32{255, 0, 0, 255}));
@@ -102,8 +104,52 @@ TEST_F(DrawingTest, TilemapDrawsItsTilesInTheirCells) {
     EXPECT_EQ(shot.at(15, 95), (Color32{0, 0, 0, 255}));
 }
 
+TEST_F(DrawingTest, TileMapsShowChangedTilesInTheNextFrame) {
+    auto* g = eng.rt().scene().CreateObject("Map");
+    g->localPosition = {-10, -5, 0};
+    auto* map = g->AddComponent<Tilemap>();
+    auto yellow = std::make_shared<Tile>();
+    yellow->sprite = SolidSprite({255, 255, 0, 255});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 16; ++x) map->SetTile({x, y}, yellow);
+    const Color32 kYellow{255, 255, 0, 255};
+    Image shot = Capture(eng);
+    EXPECT_EQ(shot.at(5, 95), kYellow);
+    EXPECT_EQ(shot.at(155, 25), kYellow);
+    EXPECT_EQ(shot.at(165, 25), (Color32{0, 0, 0, 255}));  // column 16: no tile
+
+    auto red = std::make_shared<Tile>();
+    red->sprite = SolidSprite({255, 0, 0, 255});
+    map->SetTile({3, 2}, red);
+    shot = Capture(eng);
+    EXPECT_EQ(shot.at(35, 75), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot.at(45, 75), kYellow);
+
+    // The red tile's texture repainted in place.
+    Texture& texture = *red->sprite->texture;
+    for (auto& p : texture.mutableImage().pixels) p = {0, 0, 255, 255};
+    texture.Apply();
+    shot = Capture(eng);
+    EXPECT_EQ(shot.at(35, 75), (Color32{0, 0, 255, 255}));
+
+    // A tinted tile and an animated one among the chunk's tiles.
+    auto tinted = std::make_shared<Tile>();
+    tinted->sprite = yellow->sprite;
+    tinted->color = {1, 0, 0, 1};
+    map->SetTile({5, 5}, tinted);
+    auto animated = std::make_shared<AnimatedTile>();
+    animated->sprites = {SolidSprite({0, 255, 0, 255}), SolidSprite({255, 0, 255, 255})};
+    animated->framesPerSecond = 0.5f;  // the first sprite for the first two seconds
+    map->SetTile({6, 5}, animated);
+    shot = Capture(eng);
+    EXPECT_EQ(shot.at(55, 45), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(shot.at(65, 45), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(shot.at(75, 45), kYellow);
+}
+
 TEST_F(DrawingTest, NothingIsDrawnWithoutACapture) {
-    eng.rt().scene().CreateObject("S")->AddComponent<SpriteRenderer>()->sprite = SolidSprite({255, 0, 0, 255});
+    eng.rt().scene().CreateObject("S")->AddComponent<SpriteRenderer>()->sprite =
+        SolidSprite({255, 0, 0, 255});
     eng.Step(3);
     EXPECT_EQ(eng.platform().framesDrawn, 0);
     Capture(eng);
@@ -138,7 +184,7 @@ TEST(Graphics, LoadsSheetsTilesAndReportsMissingArt) {
     ASSERT_TRUE(range && range->sprite);
     EXPECT_EQ(range->sprite->texture->name(), "overlay_moveRange_Player");
     EXPECT_EQ(gfx.LoadTile("moveRange_Player"), range);  // the same tile object: identity holds
-    auto plain = gfx.LoadTile("tile_平地");  // an image is a plain tile of itself
+    auto plain = gfx.LoadTile("tile_平地");              // an image is a plain tile of itself
     ASSERT_TRUE(plain && plain->sprite);
     EXPECT_EQ(plain->sprite->texture->width(), 32);
     EXPECT_EQ(plain->sprite->pixelsPerUnit, 32);
@@ -163,7 +209,8 @@ TEST(Graphics, LoadsAnAnimatedTileFromItsSpriteList) {
     ASSERT_TRUE(WriteFileAtomic(dir + "/frames.sheet.json",
                                 R"({"pixelsPerUnit": 4, "sprites": [{"name": "a", "rect": [0, 0, 4, 4]},
                                     {"name": "b", "rect": [4, 0, 4, 4]}]})"));
-    ASSERT_TRUE(WriteFileAtomic(dir + "/blink.json", R"({"sprites": ["frames:a", "frames:b"], "framesPerSecond": 2})"));
+    ASSERT_TRUE(WriteFileAtomic(dir + "/blink.json",
+                                R"({"sprites": ["frames:a", "frames:b"], "framesPerSecond": 2})"));
     eng.rt().assets().Open(dir);
     auto& gfx = eng.rt().graphics();
     auto tile = gfx.LoadTile("blink");

@@ -1,7 +1,8 @@
 // Pins the scene behaviour the game builds on: template instantiation running the enable hooks
 // inside the call, find by root name and relative path, destruction at the end of the frame,
 // hook order (Awake, OnEnable, Start before the first Update), the inherited canvas group, the
-// asset store's addresses and label order.
+// asset store's addresses and label order; the components an object answers for by type stay right
+// (remembered answers included) as components are added, removed and destroyed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,7 +61,8 @@ TEST(Scene, InstantiateRunsEnableHooksInsideTheCall) {
 
 TEST(Scene, UnknownComponentTypeNamesTheObject) {
     HeadlessEngine e;
-    auto tmpl = nlohmann::json::parse(R"({"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]})");
+    auto tmpl =
+        nlohmann::json::parse(R"({"name":"A","children":[{"name":"B","components":[{"type":"Nope"}]}]})");
     try {
         e.rt().scene().Instantiate(tmpl);
         FAIL();
@@ -87,6 +89,33 @@ TEST(Scene, CanvasGroupIsInheritedDownTheTree) {
     EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(c), 0.5f);
     EXPECT_TRUE(CanvasGroup::EffectiveInteractable(c));
     EXPECT_TRUE(CanvasGroup::EffectiveBlocksRaycasts(c));
+}
+
+struct Marker : Component {};
+struct OtherMarker : Marker {};
+
+TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
+    HeadlessEngine eng;
+    GameObject* g = eng.rt().scene().CreateObject("G");
+    auto all = [g] {
+        std::vector<Marker*> out;
+        g->GetComponents(out);
+        return out;
+    };
+    EXPECT_EQ(g->GetComponent<Marker>(), nullptr);
+    EXPECT_TRUE(all().empty());
+    auto* a = g->AddComponent<Marker>();
+    auto* b = g->AddComponent<OtherMarker>();
+    EXPECT_EQ(g->GetComponent<Marker>(), a);
+    EXPECT_EQ(g->GetComponent<OtherMarker>(), b);
+    EXPECT_EQ(all(), (std::vector<Marker*>{a, b}));
+    g->RemoveComponent(a);
+    EXPECT_EQ(g->GetComponent<Marker>(), b);
+    EXPECT_EQ(all(), (std::vector<Marker*>{b}));
+    auto keep = g->shared_from_this();
+    eng.rt().scene().DestroyImmediate(g);  // its components are destroyed, the object kept here
+    EXPECT_EQ(g->GetComponent<Marker>(), nullptr);
+    EXPECT_TRUE(all().empty());
 }
 
 TEST(AssetStore, AddressesLabelsAndOrder) {

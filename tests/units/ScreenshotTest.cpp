@@ -2,7 +2,8 @@
 // (the one --screenshot writes): every placement of the level made into a unit on each of its
 // cells, the hero walking its searched path; a PNG of a frame part way along the walk shows a unit
 // on every placed cell, the walker between two cells and its start cell empty again (checked
-// against a shot of the bare map).
+// against a shot of the bare map). The same level with labels, drawn from copies made at on-screen
+// size, matches SDL scaling every draw except for a bounded number of pixels along scaled edges.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace units_tests {
 namespace {
@@ -103,6 +106,59 @@ TEST_F(LevelShotTest, LevelOneShowsItsUnitsAndOneWalking) {
     EXPECT_TRUE(std::abs(fx - 0.5f) > 0.2f || std::abs(fy - 0.5f) > 0.2f) << "between two cells";
     EXPECT_GT(Difference(shot, bare, *camera, at.x, at.y), 40);
     EXPECT_LT(Difference(shot, bare, *camera, start.x + 0.5f, start.y + 0.5f), 5);
+    Global::MAIN_CAMERA = nullptr;
+}
+
+TEST_F(LevelShotTest, SizedCopiesMatchSdlScalingOnLevelOne) {
+    auto* camObject = eng->rt().scene().CreateObject("MainCamera");
+    camObject->localPosition = {12.3f, 9.8f, -10};  // off the pixel grid: draws at fractional pixels
+    auto* camera = camObject->AddComponent<engine::Camera>();
+    camera->orthographicSize = 10;
+    Global::MAIN_CAMERA = camera;
+    data.SetTurnNumberEnterMap();
+    const auto& level = *SO_Level::DB().At(1);
+    int n = 0;
+    for (const auto& origin : level.newRoles)
+        for (Vector2Int cell : origin->positions) {
+            auto unit = roles.NewRole(*origin, cell, true);
+            // Every other unit mirrored, as units facing left are.
+            std::vector<engine::SpriteRenderer*> sprites;
+            if (++n % 2 && unit->ViewRoot) unit->ViewRoot->gameObject()->GetComponentsInChildren(sprites);
+            for (auto* sr : sprites) sr->flipX = true;
+        }
+    for (int i = 0; i < 6; ++i) {
+        auto* g = eng->rt().scene().CreateObject("Label");
+        g->localPosition = {3.3f + float(i) * 3.7f, 2.2f + float(i) * 2.9f, 0};
+        auto* t = g->AddComponent<engine::Text>();
+        t->text =
+            i % 2 ? "<color=yellow>第" + std::to_string(i + 1) + "回合</color> 玩家" : "生命 32/40 攻击 12";
+        t->fontSize = 24 + i;
+        t->pixelsPerUnit = 54;
+        t->sortingOrder = 100;
+    }
+    eng->Step();
+    eng->platform().sizedCopies = false;
+    const engine::Image scaled = Shot("scaled_by_sdl.png");
+    eng->platform().sizedCopies = true;
+    const engine::Image copied = Shot("sized_copies.png");
+    ASSERT_EQ(copied.width, scaled.width);
+    ASSERT_EQ(copied.height, scaled.height);
+    size_t differing = 0;
+    long total = 0;
+    for (size_t i = 0; i < scaled.pixels.size(); ++i) {
+        const auto p = scaled.pixels[i], q = copied.pixels[i];
+        const int d = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+        if (d) ++differing;
+        total += d;
+    }
+    RecordProperty("differing", int(differing));
+    std::printf("sized copies against SDL scaling: %zu of %zu pixels differ, mean difference %.3f\n",
+                differing, scaled.pixels.size(), double(total) / double(scaled.pixels.size()));
+    // The copies sample as SDL's scaled blits step; what differs is the odd rounding of a bilinear
+    // glyph texel and SDL's clipping of draws cut by the screen's edge: at most 0.1 % of the pixels.
+    EXPECT_GT(differing, 0u);  // the reference really is scaled by SDL
+    EXPECT_LT(differing, scaled.pixels.size() / 1000);
+    EXPECT_LT(double(total) / double(scaled.pixels.size()), 0.05);
     Global::MAIN_CAMERA = nullptr;
 }
 

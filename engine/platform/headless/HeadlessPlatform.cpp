@@ -33,7 +33,7 @@ void HeadlessPlatform::SetResolution(int width, int height, FullScreenMode mode,
 
 void HeadlessPlatform::Render(Scene& scene) {
     if (!runtime_ || !CaptureDue()) return;
-    auto device = MakeSurfaceRenderDevice(screen_.x, screen_.y);
+    auto device = MakeSurfaceRenderDevice(screen_.x, screen_.y, sizedCopies);
     if (!device) {
         LogSink::Default().Write(LogLevel::Error, "screen capture: cannot make an off-screen surface");
         return;

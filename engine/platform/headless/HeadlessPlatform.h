@@ -32,6 +32,8 @@ public:
     void SetScreenSize(Vector2Int s) { screen_ = s; }
     bool screenSleep = true;
     int framesDrawn = 0;  // frames actually drawn (for captures)
+    // Off: captures let SDL scale every draw (the reference the sized copies are compared with).
+    bool sizedCopies = true;
 
 private:
     double frameTime_;

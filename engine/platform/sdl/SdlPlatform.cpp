@@ -1,6 +1,9 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/LogSink.h"
@@ -15,7 +18,30 @@
 namespace engine {
 
 namespace {
-void Log(LogLevel level, const std::string& text) { LogSink::Default().Write(level, text); }
+void Log(LogLevel level, const std::string& text) {
+    LogSink::Default().Write(level, text);
+}
+
+// The OpenGL renderer string of the renderer's current context ("" when it has none).
+std::string GlRendererName() {
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!get || !SDL_GL_GetCurrentContext()) return {};
+    const unsigned char* name = get(0x1F01);  // GL_RENDERER
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Mesa's and others' OpenGL drawn on the CPU: SDL's own software renderer is far cheaper there.
+bool IsSoftwareGl(const std::string& renderer) {
+    for (const char* name : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"})
+        if (renderer.find(name) != std::string::npos) return true;
+    return false;
+}
+
+bool SoftwareDriverAsked(const PlatformOptions& options) {
+    const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return options.softwareRenderer || (hint && std::strcmp(hint, "software") == 0);
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -35,25 +61,40 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
         return false;
     }
     sdlInit_ = true;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     SDL_Renderer* r = nullptr;
-    if (!options.softwareRenderer)
-        r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!SoftwareDriverAsked(options)) {
+        r = SDL_CreateRenderer(window_, -1,
+                               SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!r)
+            Log(LogLevel::Warning,
+                std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        SDL_RendererInfo info;
+        if (r && SDL_GetRendererInfo(r, &info) == 0 && std::strncmp(info.name, "opengl", 6) == 0) {
+            const std::string gl = GlRendererName();
+            if (IsSoftwareGl(gl)) {
+                Log(LogLevel::Info, "OpenGL draws on the CPU here (" + gl + "): using the software renderer");
+                SDL_DestroyRenderer(r);
+                r = nullptr;
+            }
+        }
+    }
     if (!r) {
-        if (!options.softwareRenderer)
-            Log(LogLevel::Warning, std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        // The window surface itself, not a texture of yet another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        software_ = true;
     }
     if (!r) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return false;
     }
+    UpdateRendererState(r);
     device_ = std::make_unique<SdlRenderDevice>(r);
     codec_ = MakeSdlImageCodec();
     fonts_ = MakeTtfFontEngine(options.fontPath);
@@ -112,14 +153,16 @@ bool SdlPlatform::PollEvents(Input& input) {
                 keepRunning = false;
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) input.FeedMouseMove(ToScreen(float(e.motion.x), float(e.motion.y)));
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.FeedMouseMove(ToScreen(float(e.motion.x), float(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                        : e.button.button == SDL_BUTTON_MIDDLE                                       ? 2
-                                                                                                     : -1;
+                int b = e.button.button == SDL_BUTTON_LEFT     ? 0
+                        : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                        : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                               : -1;
                 input.FeedMouseMove(ToScreen(float(e.button.x), float(e.button.y)));
                 if (b >= 0) input.FeedMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
                 break;
@@ -177,12 +220,28 @@ void SdlPlatform::Render(Scene& scene) {
 void SdlPlatform::Present() {
     if (!device_) return;
     SDL_RenderPresent(device_->renderer());
-    // Without vsync the target frame rate paces the loop.
-    if (targetFrameRate_ > 0 && (!vsync_ || software_)) {
-        double budget = 1.0 / targetFrameRate_;
-        double used = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
-        if (used < budget) SDL_Delay(Uint32((budget - used) * 1000));
+    // Without vsync in force the target frame rate paces the loop, on average.
+    if (targetFrameRate_ > 0 && !vsyncInForce_) {
+        const double frequency = double(SDL_GetPerformanceFrequency());
+        const double sleep =
+            pacer_.SleepFor(double(frameStart_) / frequency, double(SDL_GetPerformanceCounter()) / frequency,
+                            1.0 / targetFrameRate_);
+        if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+    } else {
+        pacer_.Reset();
     }
+}
+
+void SdlPlatform::UpdateRendererState(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) {
+        software_ = true;
+        vsyncInForce_ = false;
+        return;
+    }
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0;
+    // SDL's software renderer copies to the window without waiting for the display.
+    vsyncInForce_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 void SdlPlatform::SetScreenSleep(bool allowed) {
@@ -237,7 +296,8 @@ void SdlPlatform::SetResolution(int width, int height, FullScreenMode mode, int 
     switch (mode) {
         case FullScreenMode::ExclusiveFullScreen: {
             SDL_DisplayMode want{SDL_PIXELFORMAT_UNKNOWN, width, height, refreshRate, nullptr}, got;
-            if (SDL_GetClosestDisplayMode(currentDisplay(), &want, &got)) SDL_SetWindowDisplayMode(window_, &got);
+            if (SDL_GetClosestDisplayMode(currentDisplay(), &want, &got))
+                SDL_SetWindowDisplayMode(window_, &got);
             SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
             break;
         }
@@ -258,7 +318,9 @@ void SdlPlatform::SetResolution(int width, int height, FullScreenMode mode, int 
 
 void SdlPlatform::SetVSync(bool on) {
     vsync_ = on;
-    if (device_) SDL_RenderSetVSync(device_->renderer(), on ? 1 : 0);
+    if (!device_) return;
+    SDL_RenderSetVSync(device_->renderer(), on ? 1 : 0);
+    UpdateRendererState(device_->renderer());
 }
 
 std::string SdlPlatform::KeyName(SDL_Keycode k) {
@@ -267,32 +329,58 @@ std::string SdlPlatform::KeyName(SDL_Keycode k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return "F" + std::to_string(1 + (k - SDLK_F1));
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return "Keypad" + std::string(1, char('1' + (k - SDLK_KP_1)));
     switch (k) {
-        case SDLK_KP_0: return "Keypad0";
-        case SDLK_SPACE: return "Space";
-        case SDLK_RETURN: return "Return";
-        case SDLK_KP_ENTER: return "KeypadEnter";
-        case SDLK_ESCAPE: return "Escape";
-        case SDLK_TAB: return "Tab";
-        case SDLK_BACKSPACE: return "Backspace";
-        case SDLK_DELETE: return "Delete";
-        case SDLK_UP: return "UpArrow";
-        case SDLK_DOWN: return "DownArrow";
-        case SDLK_LEFT: return "LeftArrow";
-        case SDLK_RIGHT: return "RightArrow";
-        case SDLK_LCTRL: return "LeftControl";
-        case SDLK_RCTRL: return "RightControl";
-        case SDLK_LSHIFT: return "LeftShift";
-        case SDLK_RSHIFT: return "RightShift";
-        case SDLK_LALT: return "LeftAlt";
-        case SDLK_RALT: return "RightAlt";
-        case SDLK_HOME: return "Home";
-        case SDLK_END: return "End";
-        case SDLK_PAGEUP: return "PageUp";
-        case SDLK_PAGEDOWN: return "PageDown";
-        case SDLK_MINUS: return "Minus";
-        case SDLK_EQUALS: return "Equals";
-        case SDLK_BACKQUOTE: return "BackQuote";
-        default: return {};
+        case SDLK_KP_0:
+            return "Keypad0";
+        case SDLK_SPACE:
+            return "Space";
+        case SDLK_RETURN:
+            return "Return";
+        case SDLK_KP_ENTER:
+            return "KeypadEnter";
+        case SDLK_ESCAPE:
+            return "Escape";
+        case SDLK_TAB:
+            return "Tab";
+        case SDLK_BACKSPACE:
+            return "Backspace";
+        case SDLK_DELETE:
+            return "Delete";
+        case SDLK_UP:
+            return "UpArrow";
+        case SDLK_DOWN:
+            return "DownArrow";
+        case SDLK_LEFT:
+            return "LeftArrow";
+        case SDLK_RIGHT:
+            return "RightArrow";
+        case SDLK_LCTRL:
+            return "LeftControl";
+        case SDLK_RCTRL:
+            return "RightControl";
+        case SDLK_LSHIFT:
+            return "LeftShift";
+        case SDLK_RSHIFT:
+            return "RightShift";
+        case SDLK_LALT:
+            return "LeftAlt";
+        case SDLK_RALT:
+            return "RightAlt";
+        case SDLK_HOME:
+            return "Home";
+        case SDLK_END:
+            return "End";
+        case SDLK_PAGEUP:
+            return "PageUp";
+        case SDLK_PAGEDOWN:
+            return "PageDown";
+        case SDLK_MINUS:
+            return "Minus";
+        case SDLK_EQUALS:
+            return "Equals";
+        case SDLK_BACKQUOTE:
+            return "BackQuote";
+        default:
+            return {};
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The window backend: an SDL2 window (resizable, windowed at 1280 x 720 at first; full-screen
 // modes and resolutions of the display list), an accelerated SDL_Renderer falling back to the
-// software one, vsync or a target frame rate, the event pump feeding the input (mouse as the
+// software one (also taken when the OpenGL found draws on the CPU, as Mesa's llvmpipe does, or
+// when SDL_RENDER_DRIVER=software), vsync or, whenever vsync is not in force, a target frame rate
+// kept on average, the event pump feeding the input (mouse as the
 // simulated touch, real touches, wheel, keys with modifiers; y flipped to grow upward) and
 // SDL2_mixer sound (the silent mixer when no audio device opens).
 #include <SDL.h>
@@ -10,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformFactory.h"
 
@@ -43,12 +46,15 @@ public:
     void SetVSync(bool on) override;
 
     bool softwareRendering() const { return software_; }
+    bool vsyncInForce() const { return vsyncInForce_; }
     // Maps an SDL key code to the input's key name ("A", "Alpha1", "Space", "LeftControl"...).
     static std::string KeyName(SDL_Keycode key);
 
 private:
     int FingerSlot(SDL_FingerID id);
     Vector2 ToScreen(float windowX, float windowY) const;
+    // Reads which renderer SDL made and whether its presents wait for the display.
+    void UpdateRendererState(SDL_Renderer* r);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;
@@ -56,6 +62,8 @@ private:
     std::unique_ptr<FontEngine> fonts_;
     std::unique_ptr<AudioMixer> mixer_;
     bool software_ = false;
+    bool vsyncInForce_ = false;
+    FramePacer pacer_;
     bool sdlInit_ = false;
     Uint64 lastCounter_ = 0;
     Uint64 frameStart_ = 0;

@@ -22,6 +22,7 @@ std::string FindCjkFontFile();
 // SDL2_mixer on the default audio device; null (after a log line) when no device opens.
 std::unique_ptr<AudioMixer> MakeSdlMixer();
 // A software-rendered RGBA target of the given size (screenshots without a window, benchmarks).
-std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height);
+// sizedCopies off: SDL scales every draw itself (the reference the copies are compared with).
+std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies = true);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/media/SdlRenderDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/sdl/media/SdlMedia.h"
@@ -12,13 +13,36 @@ Uint8 ToByte(float v) {
     if (v >= 1) return 255;
     return Uint8(std::lround(v * 255));
 }
+
+uint32_t ToArgb(Color32 c) {
+    return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+}
+
+// A sized copy not drawn for this many frames is dropped.
+constexpr long kSizedCopyFrames = 120;
+
+// Rounds to a whole target pixel; far-off coordinates are clamped first.
+int Pixel(float v) {
+    if (!(v > -1e7f)) return -10000000;
+    if (v > 1e7f) return 10000000;
+    return int(std::lround(v));
+}
 }  // namespace
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {}
+size_t SdlRenderDevice::SizedHash::operator()(const SizedKey& k) const {
+    size_t h = std::hash<uint64_t>()(k.id);
+    for (int v : {k.x, k.y, k.width, k.height, k.targetWidth, k.targetHeight, k.flip})
+        h = h * 1000003u ^ std::hash<int>()(v);
+    return h;
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool sizedCopies)
+    : renderer_(renderer), surface_(surface), sizedCopies_(sizedCopies) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, u] : textures_)
+        if (u.tex) SDL_DestroyTexture(u.tex);
+    for (auto& [key, u] : sized_)
         if (u.tex) SDL_DestroyTexture(u.tex);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -31,6 +55,15 @@ Vector2Int SdlRenderDevice::OutputSize() const {
 }
 
 void SdlRenderDevice::BeginFrame() {
+    ++frame_;
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > kSizedCopyFrames) {
+            SDL_DestroyTexture(it->second.tex);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.tex);
@@ -62,66 +95,170 @@ void SdlRenderDevice::Clear(Color c) {
     }
 }
 
+bool SdlRenderDevice::MakeTexture(Uploaded& u, const TexturePtr& t, int width, int height) {
+    u.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!u.tex) return false;
+    u.source = t;
+    SDL_SetTextureScaleMode(
+        u.tex, t->filterMode == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(u.tex, SDL_BLENDMODE_BLEND);
+    u.blend = SDL_BLENDMODE_BLEND;
+    u.r = u.g = u.b = u.a = 255;
+    return true;
+}
+
 SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const TexturePtr& t) {
     if (t->width() <= 0 || t->height() <= 0) return nullptr;
     auto& u = textures_[t->id()];
     if (u.tex && u.version == t->version()) return &u;
-    if (!u.tex) {
-        u.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
-        if (!u.tex) {
-            textures_.erase(t->id());
-            return nullptr;
-        }
-        u.source = t;
-        SDL_SetTextureScaleMode(u.tex, t->filterMode == FilterMode::Bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        SDL_SetTextureBlendMode(u.tex, SDL_BLENDMODE_BLEND);
-        u.blend = SDL_BLENDMODE_BLEND;
-        u.r = u.g = u.b = u.a = 255;
+    if (!u.tex && !MakeTexture(u, t, t->width(), t->height())) {
+        textures_.erase(t->id());
+        return nullptr;
     }
     const auto& px = t->GetPixels32();
     scratch_.resize(px.size());
-    for (size_t i = 0; i < px.size(); ++i)
-        scratch_[i] = uint32_t(px[i].a) << 24 | uint32_t(px[i].r) << 16 | uint32_t(px[i].g) << 8 | px[i].b;
+    for (size_t i = 0; i < px.size(); ++i) scratch_[i] = ToArgb(px[i]);
     SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), t->width() * 4);
     u.version = t->version();
+    u.opaque = t->opaque();
     return &u;
 }
 
-void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, const Rect& dst, Color tint, bool flipX,
-                                  bool flipY) {
-    if (!texture) return;
-    Uploaded* u = Upload(texture);
-    if (!u) return;
-    Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
-    if (a == 0) return;
-    if (r != u->r || g != u->g || b != u->b) {
-        SDL_SetTextureColorMod(u->tex, r, g, b);
-        u->r = r, u->g = g, u->b = b;
+namespace {
+
+// The texel columns (or rows) a span of `target` pixels samples from `count` texels starting at
+// `first`, mirrored when asked: the texel under each pixel's centre, stepped in 16.16 fixed point
+// as SDL's own scaled blits step.
+void NearestSpan(int first, int count, int target, bool mirror, int limit, std::vector<int>& out) {
+    out.resize(size_t(target));
+    const uint64_t step = (uint64_t(count) << 16) / uint64_t(target);
+    uint64_t pos = step / 2;
+    for (int i = 0; i < target; ++i, pos += step) {
+        const int k = std::clamp(first + std::min(int(pos >> 16), count - 1), 0, limit - 1);
+        out[size_t(mirror ? target - 1 - i : i)] = k;
     }
-    if (a != u->a) {
-        SDL_SetTextureAlphaMod(u->tex, a);
-        u->a = a;
+}
+
+// Bilinear weights: the lower texel and the share of the upper one, both kept inside the span.
+struct Tap {
+    int low, high;
+    float share;
+};
+void LinearSpan(int first, int count, int target, bool mirror, int limit, std::vector<Tap>& out) {
+    out.resize(size_t(target));
+    const int last = std::clamp(first + count - 1, 0, limit - 1);
+    first = std::clamp(first, 0, limit - 1);
+    for (int i = 0; i < target; ++i) {
+        double u = (double(i) + 0.5) * count / target - 0.5;
+        double f = std::floor(u);
+        int low = std::clamp(first + int(f), first, last), high = std::clamp(first + int(f) + 1, first, last);
+        out[size_t(mirror ? target - 1 - i : i)] = {low, high, float(u - f)};
+    }
+}
+
+uint8_t Mix(uint8_t a, uint8_t b, float t) {
+    return uint8_t(std::lround(float(a) + (float(b) - float(a)) * t));
+}
+
+Color32 Mix(Color32 a, Color32 b, float t) {
+    return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
+
+}  // namespace
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, const SizedKey& key) {
+    if (t->width() <= 0 || t->height() <= 0 || key.width <= 0 || key.height <= 0) return nullptr;
+    auto [it, made] = sized_.try_emplace(key);
+    Uploaded& u = it->second;
+    u.lastUsed = frame_;
+    if (u.tex && u.version == t->version()) return &u;
+    if (!u.tex && !MakeTexture(u, t, key.targetWidth, key.targetHeight)) {
+        sized_.erase(it);
+        return nullptr;
+    }
+    const Image& img = t->image();
+    const int w = key.targetWidth, h = key.targetHeight;
+    const bool fx = key.flip & SDL_FLIP_HORIZONTAL, fy = key.flip & SDL_FLIP_VERTICAL;
+    scratch_.resize(size_t(w) * size_t(h));
+    if (t->filterMode == FilterMode::Bilinear) {
+        std::vector<Tap> xs, ys;
+        LinearSpan(key.x, key.width, w, fx, img.width, xs);
+        LinearSpan(key.y, key.height, h, fy, img.height, ys);
+        for (int y = 0; y < h; ++y) {
+            const Tap& ty = ys[size_t(y)];
+            for (int x = 0; x < w; ++x) {
+                const Tap& tx = xs[size_t(x)];
+                Color32 top = Mix(img.at(tx.low, ty.low), img.at(tx.high, ty.low), tx.share);
+                Color32 bottom = Mix(img.at(tx.low, ty.high), img.at(tx.high, ty.high), tx.share);
+                scratch_[size_t(y) * size_t(w) + size_t(x)] = ToArgb(Mix(top, bottom, ty.share));
+            }
+        }
+    } else {
+        std::vector<int> xs, ys;
+        NearestSpan(key.x, key.width, w, fx, img.width, xs);
+        NearestSpan(key.y, key.height, h, fy, img.height, ys);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                scratch_[size_t(y) * size_t(w) + size_t(x)] = ToArgb(img.at(xs[size_t(x)], ys[size_t(y)]));
+    }
+    SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), w * 4);
+    u.version = t->version();
+    // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
+    u.opaque = std::all_of(scratch_.begin(), scratch_.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    return &u;
+}
+
+void SdlRenderDevice::Prepare(Uploaded& u, Color tint) {
+    Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
+    if (r != u.r || g != u.g || b != u.b) {
+        SDL_SetTextureColorMod(u.tex, r, g, b);
+        u.r = r, u.g = g, u.b = b;
+    }
+    if (a != u.a) {
+        SDL_SetTextureAlphaMod(u.tex, a);
+        u.a = a;
     }
     // Fully opaque textures drawn without transparency need no blending (much faster in software).
-    SDL_BlendMode mode = a == 255 && texture->opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (mode != u->blend) {
-        SDL_SetTextureBlendMode(u->tex, mode);
-        u->blend = mode;
+    SDL_BlendMode mode = a == 255 && u.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (mode != u.blend) {
+        SDL_SetTextureBlendMode(u.tex, mode);
+        u.blend = mode;
     }
-    SDL_Rect s{int(src.x), int(src.y), int(src.width), int(src.height)};
-    SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
-    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (flip)
-        SDL_RenderCopyExF(renderer_, u->tex, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
-    else
-        SDL_RenderCopyF(renderer_, u->tex, &s, &d);
+}
+
+void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, const Rect& dst, Color tint,
+                                  bool flipX, bool flipY) {
+    if (!texture || ToByte(tint.a) == 0) return;
+    const int x0 = Pixel(dst.x), y0 = Pixel(dst.y), x1 = Pixel(dst.x + dst.width),
+              y1 = Pixel(dst.y + dst.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect s{int(src.x), int(src.y), int(src.width), int(src.height)};
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (!sizedCopies_ || (!flip && s.w == d.w && s.h == d.h)) {
+        if (Uploaded* u = Upload(texture)) {
+            Prepare(*u, tint);
+            if (flip)
+                SDL_RenderCopyEx(renderer_, u->tex, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
+            else
+                SDL_RenderCopy(renderer_, u->tex, &s, &d);
+        }
+        return;
+    }
+    if (Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip})) {
+        Prepare(*u, tint);
+        SDL_RenderCopy(renderer_, u->tex, nullptr, &d);
+    }
 }
 
 void SdlRenderDevice::FillRect(const Rect& dst, Color c) {
+    const int x0 = Pixel(dst.x), y0 = Pixel(dst.y), x1 = Pixel(dst.x + dst.width),
+              y1 = Pixel(dst.y + dst.height);
+    if (x1 <= x0 || y1 <= y0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
-    SDL_RenderFillRectF(renderer_, &d);
+    const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderFillRect(renderer_, &d);
 }
 
 bool SdlRenderDevice::ReadPixels(Image& out) {
@@ -132,7 +269,7 @@ bool SdlRenderDevice::ReadPixels(Image& out) {
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), s.x * 4) == 0;
 }
 
-std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height) {
+std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
@@ -140,7 +277,7 @@ std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height) {
         SDL_FreeSurface(s);
         return nullptr;
     }
-    return std::make_unique<SdlRenderDevice>(r, s);
+    return std::make_unique<SdlRenderDevice>(r, s, sizedCopies);
 }
 
 }  // namespace engine
