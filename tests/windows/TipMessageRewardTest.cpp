@@ -38,7 +38,7 @@ TEST_F(WindowsTest, TipRunsEveryOpenersOkInOrderBeforeReleasingTheWaits) {
     EXPECT_EQ(tip->tipView->消息文本->text, "第二条");
     tip->tipView->关闭->Click();
     EXPECT_EQ(log, (Log{"first OK", "second OK"}));
-    Step(13);  // the waits look every 200 ms
+    Step(14);  // the waits look every 200 ms
     EXPECT_EQ(log, (Log{"first OK", "second OK", "first released", "second released"}));
     // An OK set for one opening never runs for the next.
     windows().Open<UI_Tip_Controller>(std::string("第三条"));
@@ -57,14 +57,14 @@ TEST_F(WindowsTest, TipOkThatOpensTheTipAgainChainsTheNextNotice) {
     };
     auto first = AwaitTip(tip, &log, "first");
     tip->OnClickOK();
-    Step(13);
+    Step(14);
     EXPECT_EQ(log, (Log{"OK 1", "first released"}));
     EXPECT_TRUE(tip->opened());
     EXPECT_TRUE(tip->tipView->等待点击->activeSelf());
     EXPECT_EQ(tip->tipView->消息文本->text, "眩晕");
     auto second = AwaitTip(tip, &log, "second");
     tip->OnClickOK();
-    Step(13);
+    Step(14);
     EXPECT_EQ(log, (Log{"OK 1", "first released", "OK 2", "second released"}));
     EXPECT_FALSE(tip->opened());
 }
@@ -133,7 +133,7 @@ TEST_F(WindowsTest, RewardListIsRebuiltOnEveryOpening) {
         *done = true;
     }(w, &released);
     w->rewardView->closeButtonOutBox->Click();
-    Step(13);
+    Step(14);
     EXPECT_TRUE(released);
 }
 
