@@ -14,7 +14,6 @@
 #include "Feature/Feature_Message.h"
 #include "Feature/Feature_Operate.h"
 #include "Feature/Feature_Role/Feature_Role.h"
-#include "Feature/Feature_Skill.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
@@ -28,15 +27,6 @@
 namespace flow_tests {
 
 using namespace Marovane::Runtime;
-
-class QuietSkill : public Logic::Skill {
-public:
-    explicit QuietSkill(EM_Skill id) : id_(id) {}
-    EM_Skill ID() const override { return id_; }
-
-private:
-    EM_Skill id_;
-};
 
 class FlowTest : public ::testing::Test {
 protected:
@@ -52,10 +42,6 @@ protected:
         driver = std::make_unique<engine::InputDriver>(e.rt());
         ASSERT_TRUE(driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied);
         Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
-        // Skill kinds the game has no rule object for yet act on nothing.
-        for (const auto& m : EnumInfo<EM_Skill>::members)
-            if (!Feature_Skill::DB.contains(m.value))
-                Feature_Skill::DB.Add(m.value, std::make_shared<QuietSkill>(m.value));
         Feature_Message::MESSAGE->Register(EM_MessageID::OnFactionTurnAnimeEnd, &RecordBanner);
     }
     void TearDown() override {

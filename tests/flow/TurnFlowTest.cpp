@@ -63,6 +63,9 @@ TEST_F(TurnFlowTest, ANewGamePlaysTheFirstTurnRound) {
     TapCell(start);
     StepToState("State_SelectRoleControllable", 5);
     ASSERT_EQ(Global::ROLE->CurrentRoleID, hero->ID);
+    EXPECT_TRUE(Hud()->infoPanelShown);
+    EXPECT_TRUE(Hud()->terrainShown);
+    EXPECT_EQ(Hud()->terrainInfo, Global::MAP->GetTerrainInfo(start));
     const auto range = RangeCells();
     ASSERT_FALSE(range.empty());
     const Vector2Int target = FreeRangeCell();

@@ -1,9 +1,9 @@
 // Pins the aura skills and the bonuses they hand out, through the turn start's aura moments and the
-// duel composition: 圣者之风 with one holder, two holders and an awakened holder (a friend at full HP,
-// one out of range and a holder whose faction's turn it is not get nothing; each layer heals once,
-// both kinds emptied); 统帅 and 圣洁庇护 per source, distance, awakened holder and the holder itself;
-// 造化弄人's curse on both duellers, once however many layers, the awakened holder leaving itself out;
-// the weapon affixes' 坚固 and 屏障 defences.
+// duel composition: 圣者之风 with one holder, two holders and an awakened holder, a 友方 friend healed
+// at the player's turn start too (a friend at full HP, one out of range and a holder whose faction's
+// turn it is not get nothing; each layer heals once, both kinds emptied); 统帅 and 圣洁庇护 per
+// source, distance, awakened holder and the holder itself; 造化弄人's curse on both duellers, once
+// however many layers, the awakened holder leaving itself out; the weapon affixes' 坚固 and 屏障.
 #include <gtest/gtest.h>
 
 #include "RulesFixture.h"
@@ -67,11 +67,15 @@ TEST_F(AuraBonusTest, 圣者之风HealsWoundedFriendsAtTheirTurnStart) {
         }
         auto wounded = Fighter(EM_Role::霍克, EM_Faction::玩家, {3, 4});
         auto whole = Fighter(EM_Role::里奥, EM_Faction::玩家, {4, 4});
+        auto ally = Fighter(EM_Role::Soldier_剑士, EM_Faction::友方, {2, 4});  // another faction's friend
         units.push_back(wounded);
         units.push_back(whole);
+        units.push_back(ally);
         wounded->Hp = 10;
+        ally->Hp = 5;
         TurnStart();
         EXPECT_EQ(wounded->Hp, 10 + c.heal);
+        EXPECT_EQ(ally->Hp, 5 + c.heal);
         EXPECT_EQ(whole->Hp, whole->九维生命值上限);
         EXPECT_FALSE(whole->ContainsBonus(EM_Bonus::圣者之风));
         EXPECT_FALSE(whole->ContainsBonus(EM_Bonus::圣者之风_觉醒));

@@ -1,10 +1,11 @@
 // Pins the notice, question and reward windows: the order of a tip's OK actions and its wait (OK
 // first, the earlier opener's action kept when the tip is opened again, the wait released only by
 // the close), the bonus tip's text, the question's OK and Cancel with the terrain message, and the
-// reward list rebuilt on every opening.
+// reward list rebuilt on every opening; the skill tip's text and a content of no listed kind.
 #include <gtest/gtest.h>
 
 #include "DataBase/SO_Item.h"
+#include "DataBase/SO_Skill.h"
 #include "UI/View/UI_RoleStatus_Item_View.h"
 #include "UI/View/UI_SkillIcon_View.h"
 #include "UI/Window/UI_Message_Controller.h"
@@ -13,6 +14,7 @@
 #include "WindowsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace windows_tests {
 namespace {
@@ -83,6 +85,21 @@ TEST_F(WindowsTest, BonusTipShowsTheCallersTextInBonusMode) {
     EXPECT_TRUE(tip->tipView->描述文本->enabled());
     EXPECT_FALSE(tip->tipView->消息文本->enabled());
     EXPECT_TRUE(tip->tipView->图标->gameObject()->activeSelf());
+}
+
+TEST_F(WindowsTest, SkillTipShowsNameAndNormalDescriptionAndOtherContentKeepsTheLook) {
+    const auto& skill = *SO_Skill::DB().Values()[1];
+    auto* tip = windows().Open<UI_Tip_Controller>(skill.ID);
+    EXPECT_EQ(tip->tipView->描述文本->text, skill.displayName + " : " + skill.normalDescription);
+    EXPECT_TRUE(tip->tipView->图标->gameObject()->activeSelf());
+    EXPECT_NE(tip->tipView->图标->技能图标->sprite, nullptr);
+    EXPECT_FALSE(tip->tipView->图标->觉醒->enabled());
+    tip->OnClickOK();
+    // A content of no listed kind changes neither mode nor text, but shows the marker again.
+    windows().Open<UI_Tip_Controller>(true);
+    EXPECT_EQ(tip->tipView->描述文本->text, skill.displayName + " : " + skill.normalDescription);
+    EXPECT_TRUE(tip->tipView->描述文本->enabled());
+    EXPECT_TRUE(tip->tipView->等待点击->activeSelf());
 }
 
 TEST_F(WindowsTest, QuestionRunsTheChosenActionThenCloses) {

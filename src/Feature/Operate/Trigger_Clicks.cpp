@@ -39,18 +39,6 @@ bool Trigger_MoveOver::Handler() {
     return Global::ROLE && !Global::ROLE->IsMoving();
 }
 
-bool Trigger_SelectRoleControllable::Handler() {
-    const bool fire = forceTrigger || (Global::INPUT && Global::INPUT->IsClickControllableRole);
-    if (fire) forceTrigger = false;
-    return fire;
-}
-
-bool Trigger_SelectRoleUnControllable::Handler() {
-    const bool fire = forceTrigger || (Global::INPUT && Global::INPUT->IsClickUnControllableRole);
-    if (fire) forceTrigger = false;
-    return fire;
-}
-
 bool Trigger_AutoExitPlayerTurn::Handler() {
     if (!Global::DATA || Global::DATA->CurrentTurnFaction != EM_Faction::玩家) return false;
     if (!Global::SETTING || !Global::SETTING->SetData().自动结束) return false;

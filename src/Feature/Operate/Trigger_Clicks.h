@@ -4,6 +4,8 @@
 // walk; the automatic end of the player's turn. The two unit-selection triggers can also be forced
 // by the previous/next unit buttons: the force flag is one per class, shared by every state that
 // lists the trigger, and stays set until a state that lists it checks it.
+#include "Feature/Feature_Input.h"
+#include "Feature/Global.h"
 #include "Utility/Runtime/FSM/FSM_Trigger.h"
 
 namespace Marovane::Runtime::Operate {
@@ -33,20 +35,31 @@ public:
     bool Handler() override;
 };
 
-class Trigger_SelectRoleControllable final : public Ostrel::Utility::FSM_Trigger {
+// A tap on a unit of the kind the input flag names, or the force of the unit buttons; the force flag
+// is one per class.
+template <bool Feature_Input::*ClickFlag>
+class Trigger_SelectRole : public Ostrel::Utility::FSM_Trigger {
 public:
     using FSM_Trigger::FSM_Trigger;
-    bool Handler() override;
+    bool Handler() override {
+        const bool fire = forceTrigger || (Global::INPUT && Global::INPUT->*ClickFlag);
+        if (fire) forceTrigger = false;
+        return fire;
+    }
     static void ForceTrigger() { forceTrigger = true; }
     static inline bool forceTrigger = false;
 };
 
-class Trigger_SelectRoleUnControllable final : public Ostrel::Utility::FSM_Trigger {
+class Trigger_SelectRoleControllable final
+    : public Trigger_SelectRole<&Feature_Input::IsClickControllableRole> {
 public:
-    using FSM_Trigger::FSM_Trigger;
-    bool Handler() override;
-    static void ForceTrigger() { forceTrigger = true; }
-    static inline bool forceTrigger = false;
+    using Trigger_SelectRole::Trigger_SelectRole;
+};
+
+class Trigger_SelectRoleUnControllable final
+    : public Trigger_SelectRole<&Feature_Input::IsClickUnControllableRole> {
+public:
+    using Trigger_SelectRole::Trigger_SelectRole;
 };
 
 // The player's turn, 自动结束 on and no deployed living player unit able to act; clears a pending

@@ -15,7 +15,7 @@ void UI_LevelTitle_View::BindWidgets() {
 void UI_LevelTitle_Controller::OnOpen(const std::any& displayContent) {
     const auto* title = std::any_cast<std::string>(&displayContent);
     playing = title != nullptr;
-    shownSeconds = 0;
+    shown.Restart();
     shownTitle = title ? *title : std::string();
     if (auto* v = dynamic_cast<UI_LevelTitle_View*>(view); v && v->titleText)
         v->titleText->setText(shownTitle);
@@ -23,8 +23,7 @@ void UI_LevelTitle_Controller::OnOpen(const std::any& displayContent) {
 
 void UI_LevelTitle_Controller::OnUpdate() {
     if (!playing) return;
-    if (engine::Runtime::HasCurrent()) shownSeconds += engine::Runtime::Current().time().unscaledDeltaTime();
-    if (shownSeconds < TITLE_SECONDS) return;
+    if (!shown.Advance(TITLE_SECONDS)) return;
     playing = false;
     if (Feature_Message::MESSAGE) Feature_Message::MESSAGE->Send(EM_MessageID::OnLevelTitleAnimeEnd);
 }

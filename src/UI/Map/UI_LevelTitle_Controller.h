@@ -4,6 +4,7 @@
 // it. A content that is not a text shows nothing and never sends the message.
 #include <string>
 
+#include "UI/Map/ShowTimer.h"
 #include "UI/Window/UIWindowController.h"
 #include "UI/Window/UIWindowView.h"
 
@@ -33,7 +34,7 @@ public:
 
 private:
     bool playing = false;
-    float shownSeconds = 0;
+    ShowTimer shown;
 };
 
 }  // namespace Marovane::Runtime

@@ -27,6 +27,7 @@ void UI_Map_Controller::OnOpen() {
     bus->Register(EM_MessageID::SwitchRoleInfoDisplayInMap, this, &UI_Map_Controller::SwitchRoleInfo);
     bus->Register(EM_MessageID::ResetActionMenuButtonFlag, this,
                   &UI_Map_Controller::ResetActionMenuButtonFlag);
+    bus->Register(EM_MessageID::UpdateTerrainInfo, this, &UI_Map_Controller::UpdateTerrainInfo);
 }
 
 void UI_Map_Controller::OnClose() {
@@ -38,6 +39,7 @@ void UI_Map_Controller::OnClose() {
     bus->UnRegister(EM_MessageID::SwitchRoleInfoDisplayInMap, this, &UI_Map_Controller::SwitchRoleInfo);
     bus->UnRegister(EM_MessageID::ResetActionMenuButtonFlag, this,
                     &UI_Map_Controller::ResetActionMenuButtonFlag);
+    bus->Register(EM_MessageID::UpdateTerrainInfo, this, &UI_Map_Controller::UpdateTerrainInfo);
 }
 
 void UI_Map_Controller::SwitchMenu(bool show) {
@@ -66,6 +68,10 @@ void UI_Map_Controller::ResetActionMenuButtonFlag() {
     if (!op) return;
     op->btnAction = op->btnActionMenuAwake = op->btnActionMenuAttack = op->btnActionMenuHeal = false;
     op->btnActionMenuSwap = op->btnActionMenuItem = op->btnActionMenuOver = op->btnActionMenuCancel = false;
+}
+
+void UI_Map_Controller::UpdateTerrainInfo(std::shared_ptr<SO_Tile_Info> info) {
+    terrainInfo = std::move(info);
 }
 
 void UI_Map_Controller::OnClickAction() {

@@ -4,11 +4,15 @@
 // selection tips and the unit info show only during the player's turn. Its buttons set the request
 // flags of the operation feature. The HUD's widgets join it with the map screens; until then it shows
 // nothing of its own and its state is read by tests.
+#include <memory>
+
 #include "Feature/Feature_Data.h"
 #include "UI/Panel/UIPanelController.h"
 #include "UI/Panel/UIPanelView.h"
 
 namespace Marovane::Runtime {
+
+class SO_Tile_Info;
 
 class UI_Map_View : public Ostrel::UI::UIPanelView {};
 
@@ -42,6 +46,8 @@ public:
     bool statusButtonShown = false;
     bool actionButtonShown = false;
     bool actionMenuShown = false;
+    // The terrain record the terrain panel shows.
+    std::shared_ptr<SO_Tile_Info> terrainInfo;
 
 private:
     void SwitchMenu(bool show);
@@ -49,6 +55,7 @@ private:
     void SwitchSelectTips(bool show, Feature_Data::EM_RoleAction action);
     void SwitchRoleInfo(bool infoPanel, bool statusBtn, bool actionBtn, bool actionMenu);
     void ResetActionMenuButtonFlag();
+    void UpdateTerrainInfo(std::shared_ptr<SO_Tile_Info> info);
 };
 
 }  // namespace Marovane::Runtime

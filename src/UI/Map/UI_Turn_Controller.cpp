@@ -30,14 +30,13 @@ std::string UI_Turn_Controller::PhaseText(EM_Faction faction) {
 }
 
 void UI_Turn_Controller::OnOpen() {
-    shownSeconds = 0;
+    shown.Restart();
     shownPhase = PhaseText(Global::DATA ? Global::DATA->CurrentTurnFaction : EM_Faction::无);
     if (auto* v = dynamic_cast<UI_Turn_View*>(view); v && v->phaseText) v->phaseText->setText(shownPhase);
 }
 
 void UI_Turn_Controller::OnUpdate() {
-    if (engine::Runtime::HasCurrent()) shownSeconds += engine::Runtime::Current().time().unscaledDeltaTime();
-    if (shownSeconds >= BANNER_SECONDS) Close();
+    if (shown.Advance(BANNER_SECONDS)) Close();
 }
 
 void UI_Turn_Controller::OnClose() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Data/Enum/EM_Faction.h"
+#include "UI/Map/ShowTimer.h"
 #include "UI/Panel/UIPanelController.h"
 #include "UI/Panel/UIPanelView.h"
 
@@ -34,7 +35,7 @@ public:
     std::string shownPhase;
 
 private:
-    float shownSeconds = 0;
+    ShowTimer shown;
 };
 
 }  // namespace Marovane::Runtime

@@ -15,13 +15,12 @@ OSTREL_UI_WINDOW(UI_Overture_Controller);
 
 void UI_Overture_Controller::OnOpen(const std::any&) {
     playing = true;
-    shownSeconds = 0;
+    shown.Restart();
 }
 
 void UI_Overture_Controller::OnUpdate() {
     if (!playing) return;
-    if (engine::Runtime::HasCurrent()) shownSeconds += engine::Runtime::Current().time().unscaledDeltaTime();
-    if (shownSeconds >= OVERTURE_SECONDS || Ostrel::Utility::MobileInputUtil::isClickBegin) PlayOut();
+    if (shown.Advance(OVERTURE_SECONDS) || Ostrel::Utility::MobileInputUtil::isClickBegin) PlayOut();
 }
 
 void UI_Overture_Controller::PlayOut() {

@@ -3,6 +3,7 @@
 // OVERTURE_SECONDS of unscaled time (a tap skips it); when it has played out it sets the time scale
 // to 1, opens the loading bar, hides its view and closes itself. Its close stops the music and sends
 // OnOvertureAnimeEnd.
+#include "UI/Map/ShowTimer.h"
 #include "UI/Window/UIWindowController.h"
 #include "UI/Window/UIWindowView.h"
 
@@ -24,7 +25,7 @@ public:
 
 private:
     bool playing = false;
-    float shownSeconds = 0;
+    ShowTimer shown;
 };
 
 }  // namespace Marovane::Runtime
