@@ -3,11 +3,14 @@
 // of all three families write down their calls), the damage on the defender, the damage totals, the
 // floating number and its colour, "miss" without an HP-bar message, weapon wear only on a hit or
 // critical of strength 100 or more, the BattleChangeGray sequence, the stun and broken-weapon tips
-// passing battles over, no broken-weapon tip on the killing blow, both experience windows in order
-// and duelOver only after the last one has closed.
+// passing battles over, no broken-weapon tip on the killing blow, an empty queue ending the duel, the
+// captions one after another with their effect, hold turning to charge when a duel opens, both
+// experience windows in order and duelOver only after the last one has closed.
 #include <gtest/gtest.h>
 
 #include "Data/Role/Bonus.h"
+#include "Data/Role/Robot.h"
+#include "DataBase/SO_Skill.h"
 #include "ShowFixture.h"
 
 namespace show_tests {
@@ -225,6 +228,41 @@ TEST_F(PresentationTest, DuelWithoutBattlesEnds) {
     ASSERT_TRUE(duel.battleList.empty());
     ASSERT_TRUE(PlayToEnd());
     EXPECT_EQ(windows, (std::vector<std::string>{"exp " + hero->Name, "exp " + enemy->Name}));
+}
+
+TEST_F(PresentationTest, CaptionsOneAfterAnother) {
+    Attributes(1, 1);
+    enemy->DuelWeapon = Weapon(5, 0);
+    const std::vector<EM_Skill> skills = {EM_Skill::二连击, EM_Skill::无, EM_Skill::二连击};
+    skill->OnBattle(T::攻击次数, [&skills](std::shared_ptr<Battle> b, bool isAttacker) {
+        if (isAttacker) b->textList = skills;
+    });
+    std::vector<std::string> shown;
+    // Each caption starts with its effect: the text is read at every new play of the effect.
+    everyFrame = [this, &shown] {
+        if (static_cast<size_t>(skillFlashLeft->playCount()) > shown.size())
+            shown.push_back(leftCaption->text);
+    };
+    Begin();
+    ASSERT_TRUE(PlayToEnd());
+    std::vector<std::string> want;
+    for (EM_Skill s : skills) want.push_back(SO_Skill::DB().At(s)->displayName);
+    EXPECT_EQ(shown, want);
+    EXPECT_EQ(skillFlashLeft->playCount(), 3);
+    EXPECT_FALSE(leftCaption->gameObject()->activeSelf());  // hidden again after the captions
+}
+
+TEST_F(PresentationTest, HoldTurnsToChargeWhenTheDuelOpens) {
+    Attributes(1, 1);
+    auto* robot = dynamic_cast<Robot*>(enemy.get());
+    ASSERT_NE(robot, nullptr);
+    robot->AutoChangeMode = true;
+    robot->MainRobotActionType = EM_RobotActionType::固守;
+    robot->SubRobotActionType = EM_RobotActionType::固守;
+    Begin();
+    eng->Step(2);
+    EXPECT_EQ(robot->MainRobotActionType, EM_RobotActionType::冲锋);
+    EXPECT_EQ(robot->SubRobotActionType, EM_RobotActionType::冲锋);
 }
 
 TEST_F(PresentationTest, LastAttackAndLastBattle) {

@@ -133,6 +133,7 @@ protected:
         eng->StepUntil(
             [this] {
                 show.OnUpdate();  // the feature is the fixture's, not the world's: it is advanced here
+                if (everyFrame) everyFrame();
                 if (auto* tip = OpenWindow<UI_Tip_Controller>()) {
                     windows.push_back("tip " + tip->tipView->消息文本->text);
                     tip->OnClickOK();
@@ -140,6 +141,7 @@ protected:
                 if (auto* exp = OpenWindow<UI_Exp_Controller>();
                     exp && exp->expView->关闭 && exp->expView->关闭->interactable) {
                     windows.push_back("exp " + exp->expParam().getExpRole->Name);
+                    EXPECT_FALSE(operate.duelOver);
                     exp->OnClickOK();
                 }
                 if (auto* up = OpenWindow<UI_LevelUp_Controller>()) up->OnClickOK();
@@ -167,6 +169,8 @@ protected:
     Mono_ParticleEffect* skillFlashLeft = nullptr;
     Mono_BattleAudio* battleAudio = nullptr;
     std::vector<std::string> windows;
+    // Run after the presentation's step in every frame of PlayToEnd.
+    std::function<void()> everyFrame;
 };
 
 }  // namespace show_tests
