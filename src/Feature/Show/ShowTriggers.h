@@ -3,6 +3,8 @@
 // read a flag of their own state or the duel's progress; the five tip triggers interrupt the
 // presentation with a tip when a battle's attacker is stunned or its weapon is broken and fire once
 // the player has closed it.
+#include <string>
+
 #include "Utility/Runtime/FSM/FSM_Trigger.h"
 #include "engine/async/Task.h"
 
