@@ -1,6 +1,7 @@
 // Pins the way a player starts in a real 1920 x 1080 window, driven by taps only: the opening, the
 // title after the first tap, the main menu after the second (its gold frame and its eight light
-// item labels over the title picture), then a tap on "开始游戏", a touch held through the overture
+// item labels over the title picture), the settings page and back, the save page with one filled
+// slot and back, then a tap on "开始游戏" and its question's OK, a touch held through the overture
 // and level 1's map reached with its HUD. Sampling checks each picture; OSTREL_MENU_SHOTS=DIR keeps
 // them. Without a display the test is skipped; tests/scripts/menu_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <set>
 
 #include "Feature/Feature_Operate.h"
+#include "Feature/Feature_Save.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
@@ -17,6 +19,8 @@
 #include "UI/Menu/UI_MainMenu_Controller.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Menu/UI_Overture_Controller.h"
+#include "UI/Menu/UI_Save_Controller.h"
+#include "UI/Menu/UI_Setting_Controller.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
@@ -139,7 +143,34 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
             EXPECT_GT(p.Light({820, 300 + 88 * k, 1100, 332 + 88 * k}), 150) << "label of item " << k;
         EXPECT_GT(p.Colours({0, 0, 600, 1080}), 20) << "the title picture behind";
     }
-    driver->Tap(960, 316);  // 开始游戏
+    driver->Tap(960, 492);  // 游戏设置
+    ASSERT_TRUE(Until([this] { return PageIs<UI_Setting_Controller>(); }, 30));
+    driver->Step(10);
+    {
+        Picture p = Shot("settings");
+        EXPECT_GT(p.Gold({32, 300, 40, 780}), 300) << "the page's frame";
+        EXPECT_GT(p.Light({180, 180, 900, 320}), 800) << "the volume labels";
+        EXPECT_GT(p.Light({1000, 360, 1500, 820}), 800) << "the switches";
+    }
+    driver->Tap(1740, 100);  // 关闭
+    ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
+
+    Global::SAVE->SaveByID(1);
+    Global::SAVE->saveFromPrepare = true;
+    Global::UI->UI->Panel().Open<UI_Save_Controller>();
+    driver->Step(10);
+    {
+        Picture p = Shot("save_page");
+        EXPECT_GT(p.Light({140, 250, 520, 320}), 300) << "the filled slot's title";
+        EXPECT_GT(p.Light({1400, 250, 1780, 320}), 150) << "an empty slot's 无存档";
+        EXPECT_GT(p.Light({800, 960, 1120, 1020}), 100) << "the page number";
+    }
+    driver->Tap(1740, 100);  // 关闭
+    ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
+
+    driver->Tap(960, 316);  // 开始游戏: with the one save it asks first
+    driver->Step(5);
+    driver->Tap(792, 660);  // 确定
     ASSERT_TRUE(Until(
         [] {
             auto* s = Global::OPERATE->FSM.CurrentState;
