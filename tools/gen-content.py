@@ -52,11 +52,16 @@ AUDIO = {
     "SE_MagicStart": .15, "SE_MagicAttack": .15, "SE_MagicHit": .12, "SE_MagicCritical": .2, "SE_MagicMiss": .12,
     "SE_Button": .05, "SE_Cancel": .05,
 }
+# The menu screens' music and sounds, listed after the others so that the tones above stay as they are.
+MENU_AUDIO = {
+    "BGM_Fire": 1.0, "BGM_Title": 1.0, "BGM_MainMenu": 1.0, "BGM_Overture": 1.0, "SE_OpenMenu": .1,
+    "SE_Switch": .05, "SE_Save": .15, "SE_Load": .15, "SE_Close": .05,
+}
 
 def gen_audio():
     labels("data/audio", "SO_AudioClip")
     os.makedirs(os.path.join(CONTENT, "sound"), exist_ok=True)
-    for i, (aid, seconds) in enumerate(sorted(AUDIO.items())):
+    for i, (aid, seconds) in enumerate(sorted(AUDIO.items()) + sorted(MENU_AUDIO.items())):
         write(f"data/audio/AudioClip_{aid}.json", {"ID": aid, "audioClip": aid})
         rate = 11025
         n = int(rate * seconds)

@@ -679,6 +679,65 @@ void WindowArt(Writer& w) {
     w.Sprite("art/ui/ui_waitclick.png", WaitMarker(), kUiPixelsPerUnit);
 }
 
+// A sky from top colour to bottom colour, row by row.
+void Sky(Image& img, Color32 top, Color32 bottom) {
+    for (int y = 0; y < img.height; ++y) {
+        auto mix = [&](int a, int b) { return a + (b - a) * y / (img.height - 1); };
+        Fill(img, 0, y, img.width, 1, C(mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)));
+    }
+}
+// A range of hills along the picture, its ridge a sum of two waves over the base row.
+void Ridge(Image& img, int base, int amp, int period, Color32 c, Rng& rng) {
+    for (int x = 0; x < img.width; ++x) {
+        int tri = std::abs((x % period) - period / 2) * 2 * amp / period;
+        int top = base - amp + tri + ((x * 7 / period) % 3);
+        for (int y = top; y < img.height; ++y) img.at(x, y) = Shade(c, rng.Range(-4, 4));
+    }
+}
+
+// The opening: a burning town at night, embers rising from the flames (480 x 270, shown stretched).
+Image OpeningImage() {
+    Image img(480, 270);
+    Rng rng(2718);
+    Sky(img, C(8, 6, 20), C(92, 30, 18));
+    Ridge(img, 200, 26, 120, C(30, 18, 22), rng);
+    for (int i = 0; i < 14; ++i) {  // houses against the fire
+        int x = 20 + i * 33, w = 20 + (i * 13) % 12, h = 26 + (i * 17) % 22;
+        Fill(img, x, 230 - h, w, h, C(14, 10, 14));
+        for (int r = 0; r < w / 2; ++r) Fill(img, x + r, 230 - h - r / 2, w - 2 * r, 1, C(14, 10, 14));
+    }
+    for (int i = 0; i < 40; ++i) {  // flames
+        float x = float(rng.Range(0, 479)), r = float(rng.Range(5, 14));
+        Disc(img, x, 232.0f - r, r, C(230, 90 + rng.Range(0, 60), 20));
+        Disc(img, x, 236.0f - r * 0.6f, r * 0.5f, C(255, 210, 90));
+    }
+    Fill(img, 0, 232, 480, 38, C(24, 12, 10));
+    for (int i = 0; i < 160; ++i) {  // embers
+        int x = rng.Range(0, 479), y = rng.Range(20, 220);
+        Fill(img, x, y, 1 + (i % 2), 1 + (i % 2), C(255, 150 + rng.Range(0, 90), 60));
+    }
+    return img;
+}
+
+// The title's backdrop: dawn over mountains and a castle on the far hill (480 x 270).
+Image TitleImage() {
+    Image img(480, 270);
+    Rng rng(3141);
+    Sky(img, C(22, 34, 78), C(236, 170, 110));
+    Disc(img, 360, 170, 34, C(255, 226, 160));
+    Ridge(img, 180, 40, 160, C(70, 70, 110), rng);
+    Ridge(img, 212, 22, 96, C(44, 60, 70), rng);
+    Fill(img, 118, 150, 30, 40, C(36, 40, 60));
+    for (int t = 0; t < 3; ++t) Fill(img, 114 + t * 14, 138, 8, 16, C(36, 40, 60));
+    Ridge(img, 240, 12, 70, C(26, 40, 34), rng);
+    return img;
+}
+
+void MenuArt(Writer& w) {
+    w.Sprite("art/ui/ui_opening.png", OpeningImage(), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_title.png", TitleImage(), kUiPixelsPerUnit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -784,6 +843,7 @@ int main(int argc, char** argv) {
     for (int c = 0; c < 4; ++c) Fill(panel, c % 2 ? 88 : 3, c / 2 ? 88 : 3, 5, 5, C(230, 200, 120));
     w.Sprite("art/ui/ui_panel.png", panel, kUiPixelsPerUnit);
     WindowArt(w);
+    MenuArt(w);
 
     std::map<std::string, int> perCategory;
     for (auto& [category, name] : list.sprites) ++perCategory[category];
@@ -824,7 +884,9 @@ int main(int argc, char** argv) {
             "The shared windows: `ui_window` (48 x 48 frame, 8-pixel borders), `ui_speech` (speech box, the\n"
             "same borders), `ui_button`, `ui_button_pressed`, `ui_button_disabled` (48 x 48, 8-pixel\n"
             "borders), `ui_bar_back` and `ui_bar_fill` (32 x 16, 4-pixel borders), `ui_waitclick` (the\n"
-            "wait-for-click marker).\n");
+            "wait-for-click marker).\n"
+            "The menus: `ui_opening` (the opening's burning town) and `ui_title` (the title's dawn), 480 x\n"
+            "270 each, shown stretched over the screen.\n");
     std::printf("make-art: %d files written under %s\n", w.count, argv[1]);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Feature/GameWorld.h"
 #include "Launch/Launch.h"
+#include "UI/Menu/MenuViews.h"
 #include "UI/View/SharedViews.h"
 #include "UI/View/UI_Role_View.h"
 #include "engine/scene/CanvasGroup.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(engine::Scene& scene) {
     scene.RegisterComponent<Launch>("Launch");
     scene.RegisterComponent<UI_Role_View>("UI_Role_View");
     RegisterSharedViews(scene);
+    RegisterMenuViews(scene);
 }
 
 }  // namespace Marovane::Runtime

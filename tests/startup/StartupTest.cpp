@@ -119,7 +119,7 @@ TEST_F(StartupTest, FeaturesComeInTheirOrderOnceTheDataHasLoaded) {
     // The hand-over: the opening window is open, the launch object goes at the end of the frame.
     auto& windows = Global::UI->UI->Window();
     EXPECT_TRUE(windows.IsOpen(Ostrel::UI::UIControllerRegistry::Window<UI_OpenAnime_Controller>()));
-    EXPECT_EQ(Global::AUDIO->currentMusicID, SO_Config::CONFIG->musicPrepare);
+    EXPECT_EQ(Global::AUDIO->currentMusicID, "BGM_Fire");  // the opening's own music
     e.Step();
     EXPECT_EQ(e.rt().scene().Find("Launch"), nullptr);
     // The duel page was made hidden behind the mask, never opened; the mask is hidden again.

@@ -1,5 +1,6 @@
 #pragma once
-// The loading-bar window (no content), shown while a level is being built.
+// The loading-bar window: it covers a change of screens and has no logic of its own. Callers open
+// it without content, keep the controller, do their work and close it; nobody waits for it.
 #include "UI/Window/UIWindowController.h"
 #include "UI/Window/UIWindowView.h"
 
@@ -11,6 +12,8 @@ class UI_LoadingBar_Controller : public Ostrel::UI::UIWindowController {
 public:
     using ViewType = UI_LoadingBar_View;
     using UIWindowController::UIWindowController;
+
+    void OnOpen(const std::any&) override {}
 
     // Through the window manager; closing it when it is not open only logs the repeated close.
     void Close() { UIWindowController::Close<UI_LoadingBar_Controller>(); }

@@ -1,0 +1,199 @@
+// Pins the way a player starts in a real 1920 x 1080 window, driven by taps only: the opening, the
+// title after the first tap, the main menu after the second (its gold frame and its eight light
+// item labels over the title picture), the settings page and back, the save page with one filled
+// slot and back, then a tap on "开始游戏" and its question's OK, a touch held through the overture
+// and level 1's map reached with its HUD. Sampling checks each picture; OSTREL_MENU_SHOTS=DIR keeps
+// them. Without a display the test is skipped; tests/scripts/menu_shots.sh runs it under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include "Feature/Feature_Operate.h"
+#include "Feature/Feature_Save.h"
+#include "Feature/Feature_UI.h"
+#include "Feature/Global.h"
+#include "Launch/GameApp.h"
+#include "UI/Map/UI_Map_Controller.h"
+#include "UI/Menu/UI_MainMenu_Controller.h"
+#include "UI/Menu/UI_OpenAnime_Controller.h"
+#include "UI/Menu/UI_Overture_Controller.h"
+#include "UI/Menu/UI_Save_Controller.h"
+#include "UI/Menu/UI_Setting_Controller.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/PlatformFactory.h"
+#include "engine/render/ImageCodec.h"
+#include "support/Harness.h"
+
+using namespace Marovane::Runtime;
+
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+class Picture {
+public:
+    explicit Picture(engine::Image i) : img(std::move(i)) {}
+    int Count(Box b, const std::function<bool(const engine::Color32&)>& pred) const {
+        int n = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) n += pred(img.at(x, y));
+        return n;
+    }
+    int Gold(Box b) const {
+        return Count(b, [](const engine::Color32& p) {
+            return std::abs(p.r - 200) < 30 && std::abs(p.g - 162) < 30 && std::abs(p.b - 90) < 30;
+        });
+    }
+    int Light(Box b) const {
+        return Count(b, [](const engine::Color32& p) { return p.r > 200 && p.g > 190 && p.b > 60; });
+    }
+    int Colours(Box b) const {
+        std::set<uint32_t> seen;
+        for (int y = b.y0; y < b.y1; y += 2)
+            for (int x = b.x0; x < b.x1; x += 2) {
+                const auto& p = img.at(x, y);
+                seen.insert((uint32_t(p.r) >> 3) << 10 | (uint32_t(p.g) >> 3) << 5 | (uint32_t(p.b) >> 3));
+            }
+        return int(seen.size());
+    }
+    engine::Image img;
+};
+
+class MenuShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/menu_shots.sh for Xvfb";
+        engine::PlatformOptions opt;
+        std::string err;
+        auto platform = engine::MakePlatform(opt, err);
+        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
+        Global::Clear();
+        rt = std::make_unique<engine::Runtime>(std::move(platform));
+        GameOptions options;
+        options.contentDir = testing_support::ContentDir();
+        options.dataDir = testing_support::TempDir("menu-shots-data");
+        PrepareRuntime(*rt, options);
+        LoadStartupScene(*rt);
+        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
+        driver = std::make_unique<engine::InputDriver>(*rt);
+    }
+    void TearDown() override {
+        driver.reset();
+        rt.reset();
+        Global::Clear();
+    }
+    bool Until(const std::function<bool()>& pred, int frames) {
+        return driver->StepUntil(pred, frames).satisfied;
+    }
+    bool OpeningOpen() {
+        return Global::UI && Global::UI->UI &&
+               Global::UI->UI->Window().IsOpen(
+                   Ostrel::UI::UIControllerRegistry::Window<UI_OpenAnime_Controller>());
+    }
+    template <class T>
+    bool PageIs() {
+        return Global::UI && Global::UI->UI && Global::UI->UI->Panel().CurrentIsType<T>();
+    }
+    Picture Shot(const std::string& name) {
+        const std::string path = testing_support::TempDir("menu-shots") + "/" + name + ".png";
+        rt->platform().CaptureScreenshot(path);
+        driver->Step(3);
+        std::string bytes, err;
+        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
+        engine::Image image;
+        EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
+        if (const char* keep = std::getenv("OSTREL_MENU_SHOTS"))
+            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
+        EXPECT_EQ(image.width, 1920);
+        EXPECT_EQ(image.height, 1080);
+        return Picture(std::move(image));
+    }
+
+    std::unique_ptr<engine::Runtime> rt;
+    std::unique_ptr<engine::InputDriver> driver;
+};
+
+TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
+    ASSERT_TRUE(Until([this] { return OpeningOpen(); }, 900));
+    driver->Step(30);
+    {
+        Picture p = Shot("opening");
+        EXPECT_GT(p.Colours({0, 0, 1920, 1080}), 30) << "the burning town";
+    }
+    driver->Tap(960, 540);
+    driver->Step(10);
+    {
+        Picture p = Shot("title");
+        EXPECT_GT(p.Light({300, 240, 1620, 440}), 3000) << "the title's text";
+    }
+    driver->Tap(960, 540);
+    ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
+    driver->Step(10);
+    {
+        Picture p = Shot("main_menu");
+        EXPECT_GT(p.Gold({680, 250, 688, 1010}), 300) << "the menu's frame";
+        for (int k = 0; k < 8; ++k)
+            EXPECT_GT(p.Light({820, 300 + 88 * k, 1100, 332 + 88 * k}), 150) << "label of item " << k;
+        EXPECT_GT(p.Colours({0, 0, 600, 1080}), 20) << "the title picture behind";
+    }
+    driver->Tap(960, 492);  // 游戏设置
+    ASSERT_TRUE(Until([this] { return PageIs<UI_Setting_Controller>(); }, 30));
+    driver->Step(10);
+    {
+        Picture p = Shot("settings");
+        EXPECT_GT(p.Gold({32, 300, 40, 780}), 300) << "the page's frame";
+        EXPECT_GT(p.Light({180, 180, 900, 320}), 800) << "the volume labels";
+        EXPECT_GT(p.Light({1000, 360, 1500, 820}), 800) << "the switches";
+    }
+    driver->Tap(1740, 100);  // 关闭
+    ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
+
+    Global::SAVE->SaveByID(1);
+    Global::SAVE->saveFromPrepare = true;
+    Global::UI->UI->Panel().Open<UI_Save_Controller>();
+    driver->Step(10);
+    {
+        Picture p = Shot("save_page");
+        EXPECT_GT(p.Light({140, 250, 520, 320}), 300) << "the filled slot's title";
+        EXPECT_GT(p.Light({1400, 250, 1780, 320}), 150) << "an empty slot's 无存档";
+        EXPECT_GT(p.Light({800, 960, 1120, 1020}), 100) << "the page number";
+    }
+    driver->Tap(1740, 100);  // 关闭
+    ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
+
+    driver->Tap(960, 316);  // 开始游戏: with the one save it asks first
+    driver->Step(5);
+    driver->Tap(792, 660);  // 确定
+    ASSERT_TRUE(Until(
+        [] {
+            auto* s = Global::OPERATE->FSM.CurrentState;
+            return s && s->ID.shortName == "State_OvertureAnime";
+        },
+        30));
+    driver->Step(20);
+    {
+        Picture p = Shot("overture");
+        EXPECT_GT(p.Light({160, 300, 1760, 420}), 500) << "the overture's first line";
+    }
+    driver->Down(960, 540);
+    ASSERT_TRUE(Until(
+        [] {
+            auto* s = Global::OPERATE->FSM.CurrentState;
+            return s && s->hasEnter && s->ID.shortName == "State_SelectTerrain";
+        },
+        3000));
+    driver->Up();
+    driver->Step(30);
+    ASSERT_TRUE(PageIs<UI_Map_Controller>());
+    Picture p = Shot("level1");
+    EXPECT_GT(p.Colours({0, 0, 1920, 1080}), 40) << "the map of level 1";
+}
+
+}  // namespace
