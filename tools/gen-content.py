@@ -19,7 +19,7 @@ E = {n: read_enum(n) for n in ["EM_Role", "EM_Item", "EM_Skill", "EM_Job", "EM_J
 NAME = {k: {v: n for n, v in lst} for k, lst in E.items()}
 VALUE = {k: {n: v for n, v in lst} for k, lst in E.items()}
 
-GENERATED = ["data/config", "data/audio", "data/palettes", "data/palettes_idle", "data/bonuses", "data/items",
+GENERATED = ["data/config", "data/audio", "data/bonuses", "data/items",
              "data/affixes", "data/itemtypes", "data/jobs", "data/roles", "data/skills", "data/tiles", "data/tileinfo",
              "data/robotactions", "data/steal", "maps", "levels", "sound"]
 
@@ -331,31 +331,13 @@ J = {
     "圣女": ("魔法师", 6, ["治疗法杖", "魔法书"], ["僧侣", "魔法", "高魔抗"], "圣洁的信仰", ["圣洁庇护"], (3, 1, 0, 4, 2, 3, 1, 6, 4), "SE_Step_Foot"),
 }
 FACTIONS = ["玩家", "友方", "敌人", "中立"]
-# Unit sprites are drawn in the player palette; each faction's palette is the same ramp in its hue.
+# Unit sprites are drawn in the player palette (jobs tagged 法皇 in the enemy one): the four shades
+# make-art draws with. The job palettes are made from the drawn sprites by tools/make-palettes.
 PALETTE_BASE = {"玩家": [(0x1f, 0x3a, 0x93), (0x3a, 0x6e, 0xd8), (0x7f, 0xa8, 0xf0), (0xc8, 0xdc, 0xff)],
-                "友方": [(0x1f, 0x7a, 0x3a), (0x3a, 0xb0, 0x5a), (0x7f, 0xd8, 0x8f), (0xc8, 0xf5, 0xd0)],
-                "敌人": [(0x93, 0x1f, 0x1f), (0xd8, 0x3a, 0x3a), (0xf0, 0x7f, 0x7f), (0xff, 0xc8, 0xc8)],
-                "中立": [(0x93, 0x7a, 0x1f), (0xd8, 0xb4, 0x3a), (0xf0, 0xd8, 0x7f), (0xff, 0xf2, 0xc8)]}
-
-def grey(c):
-    y = int(0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2])
-    return (y, y, y)
+                "敌人": [(0x93, 0x1f, 0x1f), (0xd8, 0x3a, 0x3a), (0xf0, 0x7f, 0x7f), (0xff, 0xc8, 0xc8)]}
 
 def hexc(c):
     return "#%02X%02X%02XFF" % c
-
-def gen_palettes():
-    labels("data/palettes", "SO_ColorChart")
-    for jn, jv in E["EM_Job"]:
-        for fi, f in enumerate(FACTIONS, 1):
-            # Jobs tagged 法皇 are drawn in the enemy palette; the swapper maps from it, so every job's
-            # faction palettes are the same four ramps.
-            cols = PALETTE_BASE[f]
-            base = {"job": jn, "faction": f, "assetFolder": "palettes/" + jn, "colorChartCopy": []}
-            write(f"data/palettes/Palette_{jv:02d}_{fi}.json",
-                  dict(base, assetPath=f"Palette_{jv:02d}_{fi}", colorChart=[hexc(c) for c in cols]))
-            write(f"data/palettes_idle/Palette_{jv:02d}_{fi}_Idle.json",
-                  dict(base, assetPath=f"Palette_{jv:02d}_{fi}_Idle", colorChart=[hexc(grey(c)) for c in cols]))
 
 def battle_animes(jn, weapons):
     out = []
@@ -742,7 +724,7 @@ def main():
     for g in GENERATED:
         shutil.rmtree(os.path.join(CONTENT, g), ignore_errors=True)
     gen_audio(); gen_config(); gen_itemtypes(); gen_affixes(); gen_bonuses(); gen_skills(); gen_items()
-    gen_palettes(); gen_jobs(); gen_roles(); gen_steal(); gen_terrain(); gen_robotactions(); gen_levels()
+    gen_jobs(); gen_roles(); gen_steal(); gen_terrain(); gen_robotactions(); gen_levels()
     write_names()
     print(f"content written under {CONTENT}: {len(SPRITES)} sprite names")
 

@@ -687,9 +687,9 @@ int main(int argc, char** argv) {
         controller["transitions"].push_back(
             {{"from", "any"}, {"to", s}, {"conditions", {{{"parameter", s}, {"mode", "if"}}}}});
     w.Json("anim/unit/unit_controller.json", controller);
-    for (auto& [kind, weapon] : units) {
-        std::string sheetName = std::string("unit_") + kind;
-        UnitFrames u = UnitSheet(Unit{list.player, weapon});
+    // A sheet with its clips, and the override set that puts its clips in the template's place.
+    auto unitSheet = [&w](const std::string& sheetName, const Unit& unit) {
+        UnitFrames u = UnitSheet(unit);
         w.Png("art/unit/" + sheetName + ".png", u.sheet);
         w.Json("art/unit/" + sheetName + ".sheet.json", u.desc);
         std::string base = "anim/unit/" + sheetName;
@@ -698,16 +698,27 @@ int main(int argc, char** argv) {
         w.Json(base + "_walk_down.json", SpriteClip(sheetName, "walk_down_", 4, 8));
         w.Json(base + "_walk_horizontal.json", SpriteClip(sheetName, "walk_left_", 4, 8));
         w.Json(base + "_end.json", SpriteClip(sheetName, "end_", 1, 1));
+    };
+    auto overrideOf = [](const std::string& sheetName) {
+        return nlohmann::json{{"controller", "unit_controller"},
+                              {"clips",
+                               {{"unit_swordsman_idle", sheetName + "_idle"},
+                                {"unit_swordsman_walk_up", sheetName + "_walk_up"},
+                                {"unit_swordsman_walk_down", sheetName + "_walk_down"},
+                                {"unit_swordsman_walk_horizontal", sheetName + "_walk_horizontal"},
+                                {"unit_swordsman_end", sheetName + "_end"}}}};
+    };
+    for (auto& [kind, weapon] : units) {
+        std::string sheetName = std::string("unit_") + kind;
+        unitSheet(sheetName, Unit{list.player, weapon});
         if (weapon != Weapon::Sword)
-            w.Json(base + "_controller.json",
-                   {{"controller", "unit_controller"},
-                    {"clips",
-                     {{"unit_swordsman_idle", sheetName + "_idle"},
-                      {"unit_swordsman_walk_up", sheetName + "_walk_up"},
-                      {"unit_swordsman_walk_down", sheetName + "_walk_down"},
-                      {"unit_swordsman_walk_horizontal", sheetName + "_walk_horizontal"},
-                      {"unit_swordsman_end", sheetName + "_end"}}}});
+            w.Json("anim/unit/" + sheetName + "_controller.json", overrideOf(sheetName));
     }
+    // The jobs drawn in the enemy palette walk the map on a sheet in that palette too: their map
+    // animation set (the job's jobAOC) swaps it in, so palette swapping maps from the right colours.
+    unitSheet("unit_boss", Unit{list.enemy, Weapon::Staff});
+    for (const std::string& job : list.enemyJobs)
+        w.Json("anim/unit/AOC_Map_" + job + ".json", overrideOf("unit_boss"));
     Image panel(96, 96, C(30, 36, 58, 235));
     Border(panel, 0, 0, 96, 96, C(12, 14, 24));
     Border(panel, 1, 1, 94, 94, C(196, 164, 92));
@@ -748,7 +759,8 @@ int main(int argc, char** argv) {
             "clips\n"
             "`unit_swordsman_idle`, `_walk_up`, `_walk_down`, `_walk_horizontal`, `_end`; override "
             "controllers\n"
-            "`unit_archer_controller` and `unit_mage_controller` replace those clips with the job's own.\n\n"
+            "`unit_archer_controller` and `unit_mage_controller` replace those clips with the job's own.\n"
+            "`AOC_Map_<job>` sets give the jobs drawn in the enemy palette the `unit_boss` sheet's clips.\n\n"
             "## UI (art/ui)\n"
             "`ui_panel` (96 x 96, a framed panel for nine-slicing with 8-pixel borders).\n");
     std::printf("make-art: %d files written under %s\n", w.count, argv[1]);

@@ -18,9 +18,16 @@ ColorChartTransformer::ColorChartTransformer() : mainID(MaterialPropertyBlock::P
 void ColorChartTransformer::Init(EM_Job jobID, EM_Faction faction,
                                  const std::shared_ptr<SwapSpriteRenderer>& renderer) {
     chartInfo = ColorChartInfo{SO_Job::DB().At(jobID), jobID, faction, renderer};
+    reportedNothingToRecolour = false;
 }
 
 void ColorChartTransformer::LateUpdate(const Role& role) {
+    std::shared_ptr<SwapSpriteRenderer> renderer =
+        chartInfo ? chartInfo->sourceRenderer.lock() : std::shared_ptr<SwapSpriteRenderer>();
+    if ((!renderer || !renderer->sprite) && !reportedNothingToRecolour) {
+        reportedNothingToRecolour = true;
+        DebugUtil::LogWarning("角色 " + role.Name + " 需要换色, 但没有可换色的贴图!", DebugUtil::黄);
+    }
     LateUpdate(role.IsActive);
 }
 

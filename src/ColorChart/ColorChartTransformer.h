@@ -32,6 +32,7 @@ public:
 
     // The job asset is SO_Job's entry for jobID (the table's missing-key error when it has none).
     void Init(EM_Job jobID, EM_Faction faction, const std::shared_ptr<SwapSpriteRenderer>& renderer);
+    // A unit that should be recoloured but shows no sprite is reported once per Init.
     void LateUpdate(const Role& role);
     // The same step for an owner that is not a unit record (the duel screen's slots): active or not.
     void LateUpdate(bool isActive);
@@ -51,6 +52,9 @@ public:
     std::shared_ptr<SO_ColorChart> targetColorChart;
     std::shared_ptr<MaterialPropertyBlock> swapColorMaterialBlock;
     const int mainID;
+
+private:
+    bool reportedNothingToRecolour = false;
 };
 
 }  // namespace Marovane::Runtime

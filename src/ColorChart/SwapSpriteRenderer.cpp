@@ -1,5 +1,9 @@
 #include "ColorChart/SwapSpriteRenderer.h"
 
+#include "ColorChart/SwapTextureBridge.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+
 namespace Marovane::Runtime {
 
 int MaterialPropertyBlock::PropertyToID(const std::string& name) {
@@ -14,6 +18,21 @@ std::shared_ptr<const SwapTexture> SwapSpriteRenderer::DrawnTexture() const {
         if (auto t = block->GetTexture(MaterialPropertyBlock::PropertyToID("_MainTex"))) return t;
     }
     return sprite;
+}
+
+void SwapSpriteRenderer::Feed(const engine::SpriteRenderer& drawing) {
+    const engine::GameObject* owner = drawing.gameObject();
+    enabled = drawing.enabled() && owner && owner->activeInHierarchy();
+    sprite = drawing.sprite ? SwapTextureBridge::FromEngine(drawing.sprite->texture) : nullptr;
+}
+
+void SwapSpriteRenderer::ApplyTo(engine::SpriteRenderer& drawing) const {
+    std::shared_ptr<const SwapTexture> shown = DrawnTexture();
+    // A block left holding an own texture (the sprite's of an earlier frame) shows the sprite.
+    if (!shown || shown == sprite || SwapTextureBridge::IsOwn(shown))
+        drawing.textureOverride = nullptr;
+    else
+        drawing.textureOverride = SwapTextureBridge::ToEngine(shown);
 }
 
 }  // namespace Marovane::Runtime

@@ -8,6 +8,10 @@
 
 #include "ColorChart/SwapTexture.h"
 
+namespace engine {
+class SpriteRenderer;
+}
+
 namespace Marovane::Runtime {
 
 class MaterialPropertyBlock {
@@ -38,6 +42,13 @@ public:
     // What the renderer draws: nothing without a sprite; else the block's main texture when it sets
     // one, else the sprite's texture.
     std::shared_ptr<const SwapTexture> DrawnTexture() const;
+
+    // Takes what the drawing renderer shows now: whether it draws (enabled, its object active) and
+    // its sprite's texture. Called before the swapper's step.
+    void Feed(const engine::SpriteRenderer& drawing);
+    // Puts the swapper's choice on the drawing renderer: a recoloured copy as its texture override,
+    // no override while the sprite's own texture is shown. Called after the swapper's step.
+    void ApplyTo(engine::SpriteRenderer& drawing) const;
 
 private:
     std::optional<MaterialPropertyBlock> block;

@@ -9,6 +9,7 @@
 #include "Utility/Runtime/Input/MobileInputUtil.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/ui/TextTypewriter.h"
 
 namespace Marovane::Runtime {
 
@@ -90,10 +91,17 @@ void Task_Init_TextEffects::OnStart() {
         if (!obj) obj = root->FindDeep(kTextEffectsObject);
         if (obj) break;
     }
-    // The warm-up only fills the text caches early; without its object the game goes on.
+    engine::TextTypewriter* player = obj ? obj->GetComponent<engine::TextTypewriter>() : nullptr;
+    // The warm-up only fills the text caches early; without its object or player the game goes on.
     if (!obj)
         DebugUtil::LogError(std::string("Launch : 找不到富文本动画对象 ") + kTextEffectsObject,
                             DebugUtil::红);
+    else if (!player)
+        DebugUtil::LogError(
+            std::string("Launch : 富文本动画对象 ") + kTextEffectsObject + " 没有文本动画播放器",
+            DebugUtil::红);
+    else
+        player->ShowText(kTextEffectsWarmUp);
     done = true;
 }
 

@@ -76,5 +76,8 @@ public:
 // The address of the game-world template and the name of the warm-up text object.
 inline constexpr const char* kGameTemplate = "Game";
 inline constexpr const char* kTextEffectsObject = "Text Effects";
+// The loading words typed out once at start-up: one behaviour effect (a rotation) and one appearance
+// effect (a fade), so that both kinds are set up before the first dialogue needs them.
+inline constexpr const char* kTextEffectsWarmUp = "{rot}加载中{/rot}{fade}……{/fade}";
 
 }  // namespace Marovane::Runtime

@@ -3,7 +3,8 @@
 // stopped); another track stops the old one and reuses its idle source; stopping "hit" also stops
 // "hit_big" (names that contain the ID) and clears their loops; after StopMusic the same ID plays
 // again; volume changes reach every source of the pool; unknown and empty IDs and a missing
-// "Audio Manager" log their errors and play nothing; the music list picks from its entries.
+// "Audio Manager" log their errors and play nothing (also with no track current); the music list
+// picks from its entries.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "Feature/Feature_Setting.h"
 #include "Feature/GameWorld.h"
 #include "Feature/Global.h"
+#include "Utility/Runtime/DebugUtil.h"
 #include "engine/core/LogSink.h"
 #include "support/Harness.h"
 
@@ -166,11 +168,16 @@ TEST_F(AudioFeatureTest, UnknownIdsAndAMissingAudioManagerPlayNothing) {
     EXPECT_EQ(audio->PlayMusic(""), nullptr);
     EXPECT_TRUE(cap.Contains("找不到 ID 为  的音频资源, 请检查音频数据库!"));
     EXPECT_EQ(audio->currentMusicID, "bgm_a");
-    // With no track current, an empty ID counts as the current one and changes nothing quietly.
+    // With no track current, an empty or unknown ID still names the missing ID (no track is not a
+    // track whose ID is empty) and starts nothing.
     audio->StopMusic();
-    size_t lines = cap.Lines().size();
-    EXPECT_EQ(audio->PlayMusic(""), nullptr);
-    EXPECT_EQ(cap.Lines().size(), lines);
+    for (const std::string id : {"", "nope"}) {
+        engine::LogCapture quiet;
+        EXPECT_EQ(audio->PlayMusic(id), nullptr);
+        EXPECT_EQ(quiet.Texts(), (std::vector<std::string>{Ostrel::Utility::DebugUtil::AddSign(
+                                     "找不到 ID 为 " + id + " 的音频资源, 请检查音频数据库!")}));
+        EXPECT_EQ(audio->currentMusicID, "");
+    }
 
     EXPECT_EQ(audio->PlayMusic(std::vector<std::string>{}), nullptr);
     auto* one = audio->PlayMusic(std::vector<std::string>{"bgm_b"});

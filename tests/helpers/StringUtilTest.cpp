@@ -1,5 +1,6 @@
 // Pins the text helpers: the number-aware comparison (digit runs by value, other characters by their
-// UTF-16 code, lengths deciding at the end), the character tests, and the branch grouping with its
+// UTF-16 code, lengths deciding at the end), the character tests, the positions of a character in a
+// UTF-8 text counted in characters, and the branch grouping with its
 // folder numbering and error lines.
 #include <gtest/gtest.h>
 
@@ -48,6 +49,22 @@ TEST(StringUtil, CharacterTests) {
     EXPECT_TRUE(StringUtil::IsSpace(U' '));
     EXPECT_FALSE(StringUtil::IsSpace(U'\t'));
     EXPECT_EQ(StringUtil::GetAllIndexOfChar("a/b//c", '/'), (std::vector<size_t>{1, 3, 4}));
+}
+
+TEST(StringUtil, GetAllIndexOfCharCountsCharactersNotBytes) {
+    struct Case {
+        const char* text;
+        char32_t c;
+        std::vector<size_t> positions;
+    } cases[] = {
+        {"剑士/弓手//c", U'/', {2, 5, 6}},
+        {"剑士剑", U'剑', {0, 2}},
+        {"a😀b😀", U'😀', {1, 3}},
+        {"\xff/", U'/', {1}},  // a stray byte is one character
+        {"剑士", U'弓', {}},
+        {"", U'a', {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StringUtil::GetAllIndexOfChar(c.text, c.c), c.positions) << c.text;
 }
 
 TEST(StringUtil, GroupAllBranchesPutsCrowdedParentsIntoFolders) {

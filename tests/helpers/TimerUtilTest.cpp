@@ -1,6 +1,7 @@
 // Pins the countdown timers: tags from 1 never reused, the update on which a timer fires (at most once
 // per update, the overshoot carried), the firing numbers of a repeating timer, and the update one
-// later that removes a finished timer.
+// later that removes a finished timer, and what a callback sees of its own timer (the time and count
+// of the firing, taken off only after the callback).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -114,3 +115,29 @@ TEST_F(TimerUtilTest, UpdateWithoutArgumentsUsesTheEnginesScaledFrameTime) {
 }
 
 }  // namespace
+
+TEST_F(TimerUtilTest, ACallbackSeesItsTimerBeforeTheCountIsLowered) {
+    struct Seen {
+        int number, remaining;
+        float timed;
+    };
+    std::vector<Seen> seen;
+    int tag = 0;
+    tag = TimerUtil::Register(0.5f, 2, [&](int n) {
+        TimerInfo info;
+        ASSERT_TRUE(TimerUtil::TryGet(tag, info));
+        seen.push_back({n, info.remainingCount, info.timed});
+    });
+    for (int i = 0; i < 3; ++i) TimerUtil::Update(0.375f);  // 0.375, 0.75 fires, 0.625 fires
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].number, 1);
+    EXPECT_EQ(seen[0].remaining, 2);
+    EXPECT_FLOAT_EQ(seen[0].timed, 0.75f);
+    EXPECT_EQ(seen[1].number, 2);
+    EXPECT_EQ(seen[1].remaining, 1);
+    EXPECT_FLOAT_EQ(seen[1].timed, 0.625f);
+    TimerInfo after;
+    ASSERT_TRUE(TimerUtil::TryGet(tag, after));
+    EXPECT_EQ(after.remainingCount, 0);
+    EXPECT_FLOAT_EQ(after.timed, 0.125f);
+}

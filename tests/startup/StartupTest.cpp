@@ -5,7 +5,8 @@
 // the main feature while Global::MAIN still names it; both cameras are letterboxed to 16:9; the
 // monitor check runs before the touch refresh; the UI root answers "pointer over UI"; broken data
 // stops the start-up after the database feature; a missing camera stops it with the camera's name;
-// the UI feature logs each missing node and cannot go on without the window parent.
+// the UI feature logs each missing node and cannot go on without the window parent; the frame-rate
+// text reads on its two lines inside its box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -147,6 +148,18 @@ TEST_F(StartupTest, FeaturesComeInTheirOrderOnceTheDataHasLoaded) {
     EXPECT_EQ(Global::MAIN, main);
     e.Step(3);
     EXPECT_EQ(Global::WORLD->FeatureTypes(), all);
+}
+
+TEST_F(StartupTest, TheFrameRateTextReadsOnTwoLinesInItsBox) {
+    ASSERT_TRUE(e.StepUntil([] { return Global::UI != nullptr; }, 600).satisfied);
+    e.Step(180);  // the averages are there after 120 frames
+    engine::Text* fps = Global::UI->UI->FPSText;
+    ASSERT_NE(fps, nullptr);
+    EXPECT_EQ(fps->text, "Render FPS : 60.0 (16.667ms)\n  Game FPS : 60.0 (16.667ms)");
+    const engine::TextLayoutResult& laid = fps->layout();
+    ASSERT_EQ(laid.lines.size(), 2u) << "box " << fps->boxSize.x << " x " << fps->boxSize.y;
+    EXPECT_LE(laid.width, fps->boxSize.x);
+    EXPECT_LE(laid.height, fps->boxSize.y);
 }
 
 TEST_F(StartupTest, BothCamerasAreLetterboxedAndFollowAResize) {

@@ -3,8 +3,11 @@
 // permanent moments fired straight at the unit's own skill and bonus rules only in war (常驻增益
 // before 常驻光环, skills before bonuses), the terrain's action points only in war, a repeated
 // refresh giving the same values, the attribute modifier's out-of-range refusal, the usable-skill list,
-// the HP operations and the idle and end marks.
+// the HP operations (huge heals and losses stop at the ends instead of wrapping) and the idle and end
+// marks.
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "UnitFixture.h"
 #include "engine/core/LogSink.h"
@@ -175,6 +178,8 @@ TEST_F(AttributeTest, ModifierRoleAttributeChangesValueAndBonusAndRefusesOtherTy
     EXPECT_EQ(p->九维幸运加成, 4);
     p->ModifierRoleAttribute(EM_RoleAttribute::幸运, 0);
     EXPECT_EQ(p->九维幸运加成, 4);
+    // A change of 0 does nothing, before the type is looked at.
+    EXPECT_NO_THROW(p->ModifierRoleAttribute(static_cast<EM_RoleAttribute>(12), 0));
     try {
         p->ModifierRoleAttribute(static_cast<EM_RoleAttribute>(9), 1);
         FAIL() << "no error";
@@ -255,6 +260,25 @@ TEST_F(AttributeTest, IdleAndEndMarksLogARepeat) {
     EXPECT_EQ(p->CellPosCurrent, (Vector2Int{5, 5}));
     p->SetWait();
     EXPECT_FALSE(p->IsControllable());
+}
+
+TEST_F(AttributeTest, HugeHealsStopAtFullHpInsteadOfWrapping) {
+    auto spring = std::make_shared<SO_Tile_Info>();
+    spring->recoveryPoint = INT_MAX;
+    map.SetTerrainInfo({0, 0}, spring);
+    auto p = Ready(MakePlayer(1, 10));
+    p->UpdateTerrainAttribute();
+    data.CurrentTurnFaction = EM_Faction::玩家;
+    p->UpdateHp(-20, false);
+    p->TriggerTerrainBuff();
+    EXPECT_EQ(p->Hp, 27);
+    EXPECT_FALSE(p->IsDead);
+    p->UpdateHp(-20, false);
+    p->UpdateHp(INT_MAX, false);
+    EXPECT_EQ(p->Hp, 27);
+    p->UpdateHp(INT_MIN, false);
+    EXPECT_EQ(p->Hp, 0);
+    EXPECT_TRUE(p->IsDead);
 }
 
 }  // namespace

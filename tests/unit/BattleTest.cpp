@@ -5,6 +5,8 @@
 // out-of-range refusal of UpdateBattleAttribute.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "UnitFixture.h"
 #include "engine/core/LogSink.h"
 
@@ -127,9 +129,12 @@ TEST_F(ExpTest, OneLevelPerCallAndTheCallerPassesTheOverflowOn) {
         int level2, exp2, overflow;
     };
     const Case cases[] = {
-        {"below the cap", 5, 95, 30, true, 6, 0, 25}, {"no level", 5, 10, 25, false, 5, 35, 0},
-        {"zero", 5, 10, 0, false, 5, 10, 0},          {"reaching the cap", 19, 90, 40, true, 20, 0, 0},
+        {"below the cap", 5, 95, 30, true, 6, 0, 25},
+        {"no level", 5, 10, 25, false, 5, 35, 0},
+        {"zero", 5, 10, 0, false, 5, 10, 0},
+        {"reaching the cap", 19, 90, 40, true, 20, 0, 0},
         {"at the cap", 20, 0, 120, true, 20, 0, 0},
+        {"beyond the int range", 5, 50, INT_MAX, true, 6, 0, INT_MAX - 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

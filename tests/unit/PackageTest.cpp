@@ -5,6 +5,8 @@
 // drops copied from a placement.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "DataBase/SO_OriginRole.h"
 #include "UnitFixture.h"
 #include "engine/core/LogSink.h"
@@ -88,6 +90,11 @@ TEST_F(PackageTest, UseByKind) {
     p->UpdateHp(-15, false);
     p->UseItem(h);
     EXPECT_EQ(p->Hp, full - 5);
+    auto elixir = std::make_shared<Item>(AddItemAsset({EM_Item::伤药, potion, 3, INT_MAX}));
+    p->AddItem(elixir);
+    p->UseItem(elixir);  // a heal beyond the int range still ends at full HP
+    EXPECT_EQ(p->Hp, full);
+    EXPECT_FALSE(p->IsDead);
 
     auto s = std::make_shared<Item>(sword);
     auto m = std::make_shared<Item>(repairable);
@@ -131,7 +138,9 @@ TEST_F(PackageTest, AnExperienceGemGivesAtMostOneLevelAndKeepsTheRest) {
         int level, expAfter, left;
         bool inPackage;
     };
-    const Case cases[] = {{30, 150, 2, 0, 80, true}, {30, 40, 1, 70, 0, false}};
+    const Case cases[] = {{30, 150, 2, 0, 80, true},
+                          {30, 40, 1, 70, 0, false},
+                          {30, INT_MAX, 2, 0, INT_MAX - 100, true}};  // stops at the int range
     for (const Case& c : cases) {
         auto p = Ready(MakePlayer(1));
         p->Exp = c.exp;

@@ -1,19 +1,24 @@
 // Pins the unit's map view as the record drives it: the "Role" template carries the view and its
 // parts, InitRole on the map makes the view show the unit (owner, hidden action-over mark, the job's
 // animator override, the faction's HP-bar look, the terrain read), and every HP change reaches the
-// bar with its change and animation flag; the bar's look refuses a faction outside the four.
+// bar with its change and animation flag; the bar's look refuses a faction outside the four. The bar
+// is shown or hidden by the setting 角色血条 when the unit is placed, its canvas drawn by the main
+// camera.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "Feature/Feature_Setting.h"
 #include "Launch/GameComponents.h"
 #include "UI/View/UI_Role_View.h"
 #include "UnitFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace unit_tests {
 namespace {
@@ -65,6 +70,24 @@ TEST_F(RoleViewTest, TheRecordDrivesItsMapView) {
     p->UpdateHpBar();
     EXPECT_EQ(view->lastChangeValue, 0);
     EXPECT_FALSE(view->lastChangeAnimated);
+
+    EXPECT_TRUE(view->hpBar->activeSelf());
+
+    // With the setting off the bar of a unit placed on the map is hidden, and shown again when on.
+    Feature_Setting setting;
+    Global::SETTING = &setting;
+    engine::GameObject* cameraObject = scene.CreateObject("MainCamera");
+    Global::MAIN_CAMERA = cameraObject->AddComponent<engine::Camera>();
+    auto* barCanvas = view->hpBar->AddComponent<engine::Canvas>();
+    setting.SetData().角色血条 = false;
+    p->InitRole(true);
+    EXPECT_FALSE(view->hpBar->activeSelf());
+    EXPECT_EQ(barCanvas->cameraPath, "MainCamera");
+    setting.SetData().角色血条 = true;
+    p->InitRole(true);
+    EXPECT_TRUE(view->hpBar->activeSelf());
+    Global::SETTING = nullptr;
+    Global::MAIN_CAMERA = nullptr;
 
     EXPECT_THROW(view->InitHpBar(EM_Faction::无), std::out_of_range);
     view->owner.reset();

@@ -33,19 +33,11 @@
 #include "engine/core/LogSink.h"
 #include "engine/scene/GameObject.h"
 #include "support/Harness.h"
+#include "support/QuietSkills.h"
 
 namespace units_tests {
 
 using namespace Marovane::Runtime;
-
-class QuietSkill : public Logic::Skill {
-public:
-    explicit QuietSkill(EM_Skill id) : id_(id) {}
-    EM_Skill ID() const override { return id_; }
-
-private:
-    EM_Skill id_;
-};
 
 class UnitsTest : public ::testing::Test {
 protected:
@@ -103,9 +95,7 @@ protected:
         Global::AFFIX = &affixes;
         skills.OnAdd();
         // Skills without their rules yet: an object that acts on nothing, for every kind.
-        for (const auto& m : EnumInfo<EM_Skill>::members)
-            if (!Feature_Skill::DB.contains(m.value))
-                Feature_Skill::DB.Add(m.value, std::make_shared<QuietSkill>(m.value));
+        testing_support::FillMissingSkills();
         bonuses.OnAdd();
         affixes.OnAdd();
         map.Bind(mapObject);

@@ -1,5 +1,6 @@
 // Pins the launch: the eight tasks' lines in queue order, each completion one frame after its
-// start and the next start one frame after that, the game world started by the last task; a
+// start and the next start one frame after that, the warm-up text typed out on the loading page, the
+// game world started by the last task; a
 // missing "UI System" stops the launch on its first task; a missing "Game" template logs an error
 // naming the address and stops the queue instead of hanging.
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "Utility/Runtime/DebugUtil.h"
 #include "engine/core/LogSink.h"
 #include "engine/scene/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextTypewriter.h"
 #include "support/Harness.h"
 
 using namespace Marovane::Runtime;
@@ -40,14 +43,13 @@ TEST(Launch, TasksRunOneStepPerFrameInQueueOrder) {
     PrepareRuntime(e.rt(), OptionsFor(testing_support::ContentDir()));
     LoadStartupScene(e.rt());
     std::vector<std::pair<long, std::string>> lines;
-    int sub = engine::LogSink::Default().Subscribe([&](const engine::LogLine& l) {
-        lines.emplace_back(e.rt().time().frameCount(), l.text);
-    });
+    int sub = engine::LogSink::Default().Subscribe(
+        [&](const engine::LogLine& l) { lines.emplace_back(e.rt().time().frameCount(), l.text); });
     e.Step(20);
     engine::LogSink::Default().Unsubscribe(sub);
 
-    const char* names[] = {"显示加载页面", "平台初始化设置", "资源加载模块初始化", "输入系统初始化",
-                           "补间动画库初始化", "富文本动画组件初始化", "初始化 BugReport", "进入游戏"};
+    const char* names[] = {"显示加载页面",     "平台初始化设置",       "资源加载模块初始化", "输入系统初始化",
+                           "补间动画库初始化", "富文本动画组件初始化", "初始化 BugReport",   "进入游戏"};
     std::vector<std::pair<long, std::string>> expected;
     for (int i = 0; i < 8; ++i) {
         expected.emplace_back(2 * i + 1, DebugUtil::AddSign(std::string("task start ") + names[i]));
@@ -58,10 +60,20 @@ TEST(Launch, TasksRunOneStepPerFrameInQueueOrder) {
     EXPECT_NE(e.rt().scene().Find("Game"), nullptr);
     EXPECT_EQ(e.platform().targetFrameRate(), 60);
     EXPECT_FALSE(e.platform().screenSleep);
-    // The loading page fades in over a second.
+    // The loading page fades in over a second while the warm-up text types out.
+    auto* words = e.rt().scene().Find("UI System")->FindDeep("Text Effects");
+    ASSERT_NE(words, nullptr);
+    auto* player = words->GetComponent<engine::TextTypewriter>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->shownText(), "加载中……");
+    std::vector<std::string> effects;
+    for (const auto& tag : player->tags()) effects.push_back((tag.closing ? "/" : "") + tag.name);
+    EXPECT_EQ(effects, (std::vector<std::string>{"rot", "/rot", "fade", "/fade"}));
     e.Step(60);
     auto* ui = e.rt().scene().Find("UI System");
     EXPECT_FLOAT_EQ(ui->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+    EXPECT_FALSE(player->isShowingText());
+    EXPECT_EQ(words->GetComponent<engine::Text>()->text, "加载中……");
     Global::WORLD = nullptr;
 }
 
@@ -71,8 +83,9 @@ TEST(Launch, BrokenStartupStopsWithAClearError) {
     fs::create_directories(dir + "/scenes");
     auto writeScene = [&](bool withUi) {
         std::ofstream(dir + "/scenes/Scene_Launch.json")
-            << (withUi ? R"({"roots":[{"name":"Launch","components":[{"type":"Launch"}]},{"name":"UI System"}]})"
-                       : R"({"roots":[{"name":"Launch","components":[{"type":"Launch"}]}]})");
+            << (withUi
+                    ? R"({"roots":[{"name":"Launch","components":[{"type":"Launch"}]},{"name":"UI System"}]})"
+                    : R"({"roots":[{"name":"Launch","components":[{"type":"Launch"}]}]})");
     };
     {  // no "Game" template
         writeScene(true);
@@ -100,7 +113,8 @@ TEST(Launch, BrokenStartupStopsWithAClearError) {
 
 TEST(CommandLine, OptionsAndErrors) {
     std::string err;
-    auto o = ParseCommandLine({"--headless", "--frames", "40", "--seed", "7", "--screenshot", "a@b.png@12"}, err);
+    auto o =
+        ParseCommandLine({"--headless", "--frames", "40", "--seed", "7", "--screenshot", "a@b.png@12"}, err);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 40);

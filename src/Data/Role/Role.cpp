@@ -13,12 +13,15 @@
 #include "DataBase/SO_Tile_Info.h"
 #include "Feature/Feature_Bonus.h"
 #include "Feature/Feature_Map.h"
+#include "Feature/Feature_Setting.h"
 #include "Feature/Feature_Skill.h"
 #include "Feature/Global.h"
 #include "UI/View/UI_Role_View.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "Utility/Runtime/MathUtil.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace Marovane::Runtime {
 
@@ -81,11 +84,23 @@ void Role::InitRole(bool needInitTerrain) {
     UpdateUsableSkill();
     if (needInitTerrain && ViewRoot) {
         UpdateTerrainAttribute();
+        ShowHpBarBySetting();
     } else {
         RefreshRoleAttribute(Level, true, true, true, true, true);
         UpdateUsableItem();
     }
     UpdateUsableItem();
+}
+
+void Role::ShowHpBarBySetting() {
+    UI_Role_View* view = ViewRoot.get();
+    if (!view || !view->hpBar) return;
+    const bool shown = !Global::SETTING || Global::SETTING->SetData().角色血条;
+    view->hpBar->SetActive(shown);
+    if (auto* canvas = view->hpBar->GetComponent<engine::Canvas>()) {
+        if (Global::MAIN_CAMERA && Global::MAIN_CAMERA->gameObject())
+            canvas->cameraPath = Global::MAIN_CAMERA->gameObject()->Path();
+    }
 }
 
 void Role::RefreshRoleAttribute(int targetLevel, bool seedModifier, bool jobModifier, bool skillModifier,
@@ -226,9 +241,9 @@ int* Role::AttributeBonusOf(EM_RoleAttribute type) {
 }
 
 void Role::ModifierRoleAttribute(EM_RoleAttribute type, int fixValue) {
+    if (fixValue == 0) return;
     int* value = AttributeOf(type);
     if (!value) throw std::out_of_range("type");
-    if (fixValue == 0) return;
     *value += fixValue;
     *AttributeBonusOf(type) += fixValue;
 }
@@ -257,14 +272,14 @@ void Role::TriggerTerrainBuff() {
     if (Hp >= 九维生命值上限) return;
     if (!Global::DATA || Global::DATA->CurrentTurnFaction != Faction) return;
     const int oldHp = Hp;
-    Hp = std::clamp(Hp + CurrentTileInfo->recoveryPoint, 0, std::max(0, 九维生命值上限));
+    Hp = std::clamp(MathUtil::SaturatingAdd(Hp, CurrentTileInfo->recoveryPoint), 0,
+                    std::max(0, 九维生命值上限));
     PlayHpAnime(true, oldHp);
 }
 
 void Role::UpdateHp(int offset, bool isAnime) {
     const int oldHp = Hp;
-    const long long sum = static_cast<long long>(Hp) + offset;
-    Hp = static_cast<int>(std::clamp<long long>(sum, 0, std::max(0, 九维生命值上限)));
+    Hp = std::clamp(MathUtil::SaturatingAdd(Hp, offset), 0, std::max(0, 九维生命值上限));
     PlayHpAnime(isAnime, oldHp);
 }
 

@@ -229,6 +229,8 @@ private:
     std::shared_ptr<Role> Self() { return shared_from_this(); }
     int* AttributeOf(EM_RoleAttribute type);
     int* AttributeBonusOf(EM_RoleAttribute type);
+    // The map HP bar follows the setting 角色血条 and is drawn by the main camera.
+    void ShowHpBarBySetting();
 
     struct SeedInfo seedInfo;
     BonusTable bonusInfos;

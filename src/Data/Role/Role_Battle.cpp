@@ -108,7 +108,7 @@ bool Role::UpdateExp(int offset, int& overflow) {
         DebugUtil::LogError("错误, 获得的经验值为负值!", DebugUtil::红);
         return false;
     }
-    Exp += offset;
+    Exp = MathUtil::SaturatingAdd(Exp, offset);
     if (Exp < 100) return false;
     const int maxLevel = SO_Config::CONFIG->MAX_LEVEL;
     Level += 1;

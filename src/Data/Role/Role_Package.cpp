@@ -8,10 +8,12 @@
 #include "DataBase/SO_Job.h"
 #include "DataBase/SO_OriginRole.h"
 #include "Utility/Runtime/DebugUtil.h"
+#include "Utility/Runtime/MathUtil.h"
 
 namespace Marovane::Runtime {
 
 using Ostrel::Utility::DebugUtil;
+using Ostrel::Utility::MathUtil;
 
 void Role::InitPackage(const SO_OriginRole& originRole) {
     Package.Clear();
@@ -95,7 +97,7 @@ void Role::UseItem(const std::shared_ptr<Item>& item) {
         switch (kind) {
             case EM_ItemType::药剂: {
                 const int oldHp = Hp;
-                Hp = std::clamp(Hp + data.攻击力, 0, std::max(0, 九维生命值上限));
+                Hp = std::clamp(MathUtil::SaturatingAdd(Hp, data.攻击力), 0, std::max(0, 九维生命值上限));
                 PlayHpAnime(true, oldHp);
                 item->Use();
                 break;
@@ -119,7 +121,7 @@ void Role::UseItem(const std::shared_ptr<Item>& item) {
                 const int oldHp = Hp;
                 Hp = 九维生命值上限;
                 PlayHpAnime(false, oldHp);
-                item->Durability = std::max(0, before + held - 100);
+                item->Durability = std::max(0, MathUtil::SaturatingAdd(before, held) - 100);
                 break;
             }
             default:

@@ -61,7 +61,9 @@ void Feature_Audio::StopSound(const std::string& clipID) {
 }
 
 engine::AudioSource* Feature_Audio::PlayMusic(const std::string& clipID) {
-    if (clipID == currentMusicID) return nullptr;
+    // An empty currentMusicID means no track; no ID equals it, so an empty ID is looked up (and
+    // reported) like any other.
+    if (!currentMusicID.empty() && clipID == currentMusicID) return nullptr;
     engine::AudioClipPtr clip = IsError(clipID);
     if (!clip || !audioSourceManager) return nullptr;
     if (!currentMusicID.empty()) StopMusic();

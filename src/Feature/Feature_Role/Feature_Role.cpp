@@ -15,6 +15,7 @@
 #include "UI/View/UI_Role_View.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -36,6 +37,16 @@ bool SignMatches(const Role& role, const std::string& sign) {
     return role.IsSoldier && role.SoldierSign.find(sign) != std::string::npos;
 }
 
+// The swapper works on the view's stand-in renderer: it is handed the sprite the map object draws
+// now, and its choice goes back onto the drawing renderer.
+void Recolour(Role& role) {
+    UI_Role_View* view = role.ViewRoot.get();
+    engine::SpriteRenderer* drawing = view ? view->spriteRenderer : nullptr;
+    if (drawing) view->roleSpriteRenderer->Feed(*drawing);
+    role.GetColorChartTransformer().LateUpdate(role);
+    if (drawing) view->roleSpriteRenderer->ApplyTo(*drawing);
+}
+
 }  // namespace
 
 Feature_Role::Feature_Role() {
@@ -53,10 +64,9 @@ void Feature_Role::OnLateUpdate() {
     if (!data || !(data->IsInWar() || data->IsInMapPreview)) return;
     for (const auto& [id, player] : players) {
         if (!player->IsGoMap || !player->Job) continue;
-        if (player->Job->id == EM_Job::法皇 || player->Job->id == EM_Job::邪神)
-            player->GetColorChartTransformer().LateUpdate(*player);
+        if (player->Job->id == EM_Job::法皇 || player->Job->id == EM_Job::邪神) Recolour(*player);
     }
-    for (const auto& [id, robot] : robots) robot->GetColorChartTransformer().LateUpdate(*robot);
+    for (const auto& [id, robot] : robots) Recolour(*robot);
 }
 
 // ---- lookups

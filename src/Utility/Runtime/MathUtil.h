@@ -27,6 +27,13 @@ public:
         const float sum = pa + pb;
         return FloatToInt(sum);
     }
+    // a + b, stopping at the ends of the int range instead of wrapping.
+    static int SaturatingAdd(int a, int b) {
+        const long long sum = static_cast<long long>(a) + b;
+        if (sum > INT_MAX) return INT_MAX;
+        if (sum < INT_MIN) return INT_MIN;
+        return static_cast<int>(sum);
+    }
     static int Divide(int a, int b) {
         if (b == 0) return 0;
         if (a == INT_MIN && b == -1) return INT_MAX;

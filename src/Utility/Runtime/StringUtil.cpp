@@ -13,37 +13,32 @@ std::vector<std::string> StringUtil::errorPrefixList;
 
 namespace {
 
-// The text as UTF-16 code units, the units the comparison is defined on. A byte that does not start
-// a valid UTF-8 sequence stands for U+FFFD.
+// Decodes the code point at byte i and its length in bytes. A byte that does not start a valid UTF-8
+// sequence stands for U+FFFD and is one byte long.
+char32_t DecodeAt(std::string_view s, size_t i, size_t& len) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    len = 1;
+    if (c < 0x80) return c;
+    const size_t need = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (!need || i + need > s.size()) return 0xFFFD;
+    char32_t v = c & (0x7F >> need);
+    for (size_t k = 1; k < need; ++k) {
+        const unsigned char cc = static_cast<unsigned char>(s[i + k]);
+        if ((cc >> 6) != 0x2) return 0xFFFD;
+        v = (v << 6) | (cc & 0x3F);
+    }
+    len = need;
+    return v;
+}
+
+// The text as UTF-16 code units, the units the comparison is defined on.
 std::u16string ToUtf16(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        char32_t cp = 0xFFFD;
         size_t len = 1;
-        if (c < 0x80) {
-            cp = c;
-        } else {
-            size_t need = (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-            if (need && i + need <= s.size()) {
-                char32_t v = c & (0x7F >> need);
-                bool ok = true;
-                for (size_t k = 1; k < need; ++k) {
-                    const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-                    if ((cc >> 6) != 0x2) {
-                        ok = false;
-                        break;
-                    }
-                    v = (v << 6) | (cc & 0x3F);
-                }
-                if (ok) {
-                    cp = v;
-                    len = need;
-                }
-            }
-        }
+        char32_t cp = DecodeAt(s, i, len);
         if (cp >= 0x10000 && cp <= 0x10FFFF) {
             cp -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -53,6 +48,14 @@ std::u16string ToUtf16(std::string_view s) {
         }
         i += len;
     }
+    return out;
+}
+
+// The byte positions of an ASCII character, for cutting the text around it.
+std::vector<size_t> BytePositions(std::string_view text, char c) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (text[i] == c) out.push_back(i);
     return out;
 }
 
@@ -138,10 +141,14 @@ bool StringUtil::IsSpace(char32_t c) {
     return c == 0x20;
 }
 
-std::vector<size_t> StringUtil::GetAllIndexOfChar(std::string_view text, char c) {
+std::vector<size_t> StringUtil::GetAllIndexOfChar(std::string_view text, char32_t c) {
     std::vector<size_t> out;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == c) out.push_back(i);
+    size_t position = 0;
+    for (size_t i = 0; i < text.size(); ++position) {
+        size_t len = 1;
+        if (DecodeAt(text, i, len) == c) out.push_back(position);
+        i += len;
+    }
     return out;
 }
 
@@ -162,7 +169,7 @@ const std::vector<std::string>& StringUtil::GroupAllBranches(const std::vector<s
     };
 
     for (const auto& branch : branches) {
-        std::vector<size_t> slashes = GetAllIndexOfChar(branch, '/');
+        std::vector<size_t> slashes = BytePositions(branch, '/');
         if (slashes.empty()) {
             addNode(1, "root", branch);
             continue;

@@ -24,8 +24,9 @@ public:
     static int CompareByBool(bool a, bool b);
     static bool IsChinese(char32_t c);
     static bool IsSpace(char32_t c);
-    // Every byte position of c in text, ascending.
-    static std::vector<size_t> GetAllIndexOfChar(std::string_view text, char c);
+    // Every position of c in the UTF-8 text, ascending, counted in characters (code points) from 0; a
+    // byte that starts no valid sequence counts as one character.
+    static std::vector<size_t> GetAllIndexOfChar(std::string_view text, char32_t c);
 
     // Puts the branches of every parent with more than countOneGroup children into numbered folders
     // of that parent, logs the counts as errors, and returns the branches that needed no folder

@@ -73,9 +73,8 @@ void TimerUtil::Update(float deltaTime) {
         t.timed += deltaTime;
         if (t.timed < t.life) continue;
         const int number = t.totalCount - t.remainingCount + 1;
-        t.timed -= t.life;
-        if (t.remainingCount > 0) --t.remainingCount;
-        // Copies, because the callback may remove its own timer.
+        // The callback sees its timer as it stood when it fired; the period and the count are taken
+        // off afterwards. Copies, because the callback may remove its own timer.
         if (t.multiOnEnd) {
             auto callback = t.multiOnEnd;
             callback(number);
@@ -83,6 +82,11 @@ void TimerUtil::Update(float deltaTime) {
             auto callback = t.onEnd;
             callback();
         }
+        auto* after = clockDictionary.Find(tag);
+        if (!after) continue;
+        TimerInfo& fired = **after;
+        fired.timed -= fired.life;
+        if (fired.remainingCount > 0) --fired.remainingCount;
     }
     for (int tag : toRemoveClock) {
         auto* entry = clockDictionary.Find(tag);
