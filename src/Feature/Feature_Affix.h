@@ -9,6 +9,9 @@ namespace Marovane::Runtime {
 class Feature_Affix : public RuleRegistry<EM_Affix, Logic::Affix> {
 public:
     void OnAdd() override;
+
+private:
+    static void RegisterKinds();
 };
 
 }  // namespace Marovane::Runtime

@@ -4,7 +4,7 @@ namespace Marovane::Runtime {
 
 void Feature_Bonus::OnAdd() {
     DB.Clear();
-    // The concrete rules of the family are registered here as they are written.
+    RegisterKinds();
 }
 
 }  // namespace Marovane::Runtime

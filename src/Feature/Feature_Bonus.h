@@ -9,6 +9,9 @@ namespace Marovane::Runtime {
 class Feature_Bonus : public RuleRegistry<EM_Bonus, Logic::Bonus> {
 public:
     void OnAdd() override;
+
+private:
+    static void RegisterKinds();
 };
 
 }  // namespace Marovane::Runtime

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "Data/Role/Item.h"
@@ -13,6 +14,8 @@
 #include "DataBase/SO_Level.h"
 #include "DataBase/SO_Role.h"
 #include "DataBase/SO_Tile_Info.h"
+#include "Feature/Feature_Duel.h"
+#include "Feature/Global.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "Utility/Runtime/MathUtil.h"
 #include "engine/ui/Text.h"
@@ -70,27 +73,35 @@ int Feature_Data::HealExp(const Role& doHeal, const Role& healTarget) {
     return std::max(e, 10);
 }
 
-int Feature_Data::DuelExp(const Role& me, const Role& other, int damageDealt) {
+int Feature_Data::DuelExp(const Role& me, const Role& other) {
     const SO_Config& config = *SO_Config::CONFIG;
     if (me.Level >= config.MAX_LEVEL) return 0;
     int modifier, basic;
     if (other.IsDead) {
         modifier = config.EXP_MODIFIER_KILL;
         basic = config.EXP_BASIC_KILL;
-    } else if (damageDealt > 0) {
+    } else if (DuelDamageDealt(me) > 0) {
         modifier = config.EXP_MODIFIER_DAMAGE;
         basic = config.EXP_BASIC_DAMAGE;
     } else {
         modifier = config.EXP_MODIFIER_NONE;
         basic = config.EXP_BASIC_NONE;
     }
-    // 32-bit arithmetic as the rule states it; the product is taken wide and wrapped to 32 bits so an
-    // absurd level gap cannot overflow into undefined behaviour.
-    const long long d = static_cast<long long>(other.Level) - me.Level;
-    const int p = static_cast<int>(static_cast<uint32_t>((d + 10) * (d + 11) * (d + 12) * modifier));
+    // The rule's 32-bit integer arithmetic, wrapping as it does: done unsigned, where wrapping is
+    // defined, and read back as a signed value.
+    const uint32_t d = static_cast<uint32_t>(other.Level) - static_cast<uint32_t>(me.Level);
+    const uint32_t cube = (d + 10u) * (d + 11u) * (d + 12u) * static_cast<uint32_t>(modifier);
+    const int p = static_cast<int32_t>(cube);
     int exp = basic + std::max(0, MathUtil::Divide(p, 1320));
     if (me.Level == config.MAX_LEVEL - 1) exp = std::min(exp, 100 - me.Exp);
     return exp;
+}
+
+int Feature_Data::DuelDamageDealt(const Role& me) {
+    const Feature_Duel* duel = Global::DUEL;
+    if (!duel) return 0;
+    const bool isChallenger = duel->challenger && duel->challenger->ID == me.ID;
+    return isChallenger ? duel->challengerDamage : duel->acceptorDamage;
 }
 
 int Feature_Data::GetTerrainWeight(const SO_Tile_Info& t) {

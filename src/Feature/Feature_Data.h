@@ -73,8 +73,10 @@ public:
     // ---- formulas (no side effects)
     static int HealPoint(const Role& doHeal, const Item& healWeapon);
     static int HealExp(const Role& doHeal, const Role& healTarget);
-    // The experience a duel earns me; damageDealt is what me dealt in that duel.
-    static int DuelExp(const Role& me, const Role& other, int damageDealt);
+    // The experience the duel just played earns me (the damage me dealt is read from the duel: the
+    // challenger's or the acceptor's total, by run-time ID).
+    static int DuelExp(const Role& me, const Role& other);
+    static int DuelDamageDealt(const Role& me);
     static int GetTerrainWeight(const SO_Tile_Info& tileInfo);
     static float GetExpAnimeDuration(int exp);
 

@@ -2,6 +2,7 @@
 
 #include "Feature/GameWorld.h"
 #include "Launch/Launch.h"
+#include "UI/View/SharedViews.h"
 #include "UI/View/UI_Role_View.h"
 #include "engine/scene/CanvasGroup.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents(engine::Scene& scene) {
     scene.RegisterComponent<GameWorld>("GameWorld");
     scene.RegisterComponent<Launch>("Launch");
     scene.RegisterComponent<UI_Role_View>("UI_Role_View");
+    RegisterSharedViews(scene);
 }
 
 }  // namespace Marovane::Runtime

@@ -15,6 +15,7 @@ namespace Logic {
 class Affix {
 public:
     using TriggerBus = Ostrel::Utility::Message<Marovane::Runtime::EM_TriggerTime>;
+    using Role = Marovane::Runtime::Role;
 
     virtual ~Affix() = default;
     virtual Marovane::Runtime::EM_Affix ID() const = 0;

@@ -1,8 +1,10 @@
 // Pins the progress state's turn order and the rule formulas: NextFaction over a full round (the
 // turn number grows when the player's faction comes back), HealPoint, HealExp across its tiers with
 // the float thresholds, the cap one level below the maximum and the minimum of 10, DuelExp across its
-// kill/damage/none pairs and level gaps (the cubic's zero and negative products give the basic amount
-// only), the terrain weight's integer divisions and half-to-even rounding, the experience bar's
+// kill/damage/none pairs (the damage read from the duel, the challenger's or the acceptor's total by
+// run-time ID) and level gaps (the cubic's zero and negative products give the basic amount only,
+// the cube wrapping in 32 bits for huge gaps),
+// the terrain weight's integer divisions and half-to-even rounding, the experience bar's
 // duration, the "∞"/"-∞" display, the new shop items of a level, and the warehouse's item use.
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@
 #include "DataBase/SO_Role.h"
 #include "DataBase/SO_Tile_Info.h"
 #include "Feature/Feature_Data.h"
+#include "Feature/Feature_Duel.h"
+#include "Feature/Global.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "engine/core/LogSink.h"
 #include "engine/ui/Text.h"
@@ -117,13 +121,31 @@ TEST_F(FormulaTest, DuelExpPairsAndLevelGaps) {
         {10, 0, 10, false, 0, 2},   // no damage: 1 + 1
         {19, 95, 19, true, 0, 5},   // one level below the maximum: at most what fills the level
         {20, 0, 20, true, 0, 0},
+        // The cube wraps in 32 bits: 2010 * 2011 * 2012 reads back as -457209272, so only the basic
+        // amount; 1635 * 1636 * 1637 as 83778524 (10 + 63468); a gap of two million with the kill
+        // modifier 3 as 573236856 (20 + 434270), with no overflow of a wider product on the way.
+        {1, 0, 2001, false, 5, 10},
+        {1, 0, 1626, false, 5, 63478},
+        {1, 0, 2000001, true, 0, 434290},
     };
-    for (const auto& c : cases) {
-        auto me = Unit(c.myLevel, c.myExp);
-        auto other = Unit(c.otherLevel);
-        other->IsDead = c.otherDead;
-        EXPECT_EQ(Feature_Data::DuelExp(*me, *other, c.damage), c.want)
-            << c.myLevel << " vs " << c.otherLevel << (c.otherDead ? " dead" : "");
+    for (const bool meChallenges : {true, false}) {
+        for (const auto& c : cases) {
+            auto me = Unit(c.myLevel, c.myExp);
+            auto other = Unit(c.otherLevel);
+            other->ID = 2;
+            other->IsDead = c.otherDead;
+            Feature_Duel duel;
+            duel.challenger = meChallenges ? std::shared_ptr<Role>(me) : other;
+            duel.acceptor = meChallenges ? std::shared_ptr<Role>(other) : me;
+            // The other side's total is never read for me.
+            (meChallenges ? duel.challengerDamage : duel.acceptorDamage) = c.damage;
+            (meChallenges ? duel.acceptorDamage : duel.challengerDamage) = 99;
+            Global::DUEL = &duel;
+            EXPECT_EQ(Feature_Data::DuelExp(*me, *other), c.want)
+                << c.myLevel << " vs " << c.otherLevel << (c.otherDead ? " dead" : "")
+                << (meChallenges ? " challenging" : " accepting");
+            Global::DUEL = nullptr;
+        }
     }
 }
 

@@ -5,7 +5,9 @@
 // skills, drops, faction lists, status effects and the ten duel attributes of its current duel.
 // A unit is complete only after the creation sequence: construct, InitPackage, InitDrop, InitRole,
 // then set HP. Units are always held by shared pointers. Main thread only.
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "Data/Vector2Int.h"
 #include "Feature/Feature_Data.h"
 #include "Utility/Runtime/OrderedTable.h"
+#include "engine/async/Task.h"
 #include "engine/scene/Component.h"
 
 namespace Marovane::Runtime {
@@ -104,6 +107,20 @@ public:
     void InitDrop(const SO_OriginRole& originRole);
     // From saved drops (asset ID and count, in saved order).
     void InitDrop(const std::vector<std::pair<EM_Item, int>>& savedDrops);
+
+    // ---- drops, rewards and death on the map
+    // On the survivor of a duel in which deadRole died: deadRole's drops come to this unit (a fallen
+    // player unit's whole package), or to the party member that takes drops for a temporary one.
+    engine::Task<void> GetDrops(std::shared_ptr<Role> deadRole);
+    engine::Task<void> GetDropsFromPlayer(std::shared_ptr<Role> deadRole);
+    engine::Task<void> GetDropsFromRole(std::shared_ptr<Role> deadRole);
+    // The tip and the reward window, each until the player has closed it; then the items (a single
+    // reward, when given, replaces the list).
+    engine::Task<void> GetReward(std::vector<Reward> newRewards, std::optional<Reward> singleReward);
+    // The death events, the camera onto the unit, count blinks while fading out over duration
+    // seconds, then the unit leaves the map (a player unit) or the game (any other).
+    engine::Task<void> DeadAnimeOnMap(int count, float duration);
+    bool IsDeadAnimePlaying() const { return deadAnimePlaying.load(); }
 
     // ---- bonus table
     void AddBonus(EM_Bonus bonusID, const std::shared_ptr<Bonus>& bonus);
@@ -234,6 +251,8 @@ private:
 
     struct SeedInfo seedInfo;
     BonusTable bonusInfos;
+    // Set while the death on the map plays; its wait reads it.
+    std::atomic<bool> deadAnimePlaying{false};
     ColorChartTransformer colorChartTransformer;
 };
 

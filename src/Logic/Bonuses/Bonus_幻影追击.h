@@ -1,0 +1,13 @@
+#pragma once
+// The rule of the bonus 幻影追击.
+#include "Logic/Bonus.h"
+
+namespace Logic {
+
+class Bonus_幻影追击 : public Bonus {
+public:
+    Bonus_幻影追击();
+    Marovane::Runtime::EM_Bonus ID() const override { return Marovane::Runtime::EM_Bonus::幻影追击; }
+};
+
+}  // namespace Logic

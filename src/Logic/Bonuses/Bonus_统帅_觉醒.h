@@ -1,0 +1,13 @@
+#pragma once
+// The rule of the bonus 统帅_觉醒.
+#include "Logic/Bonus.h"
+
+namespace Logic {
+
+class Bonus_统帅_觉醒 : public Bonus {
+public:
+    Bonus_统帅_觉醒();
+    Marovane::Runtime::EM_Bonus ID() const override { return Marovane::Runtime::EM_Bonus::统帅_觉醒; }
+};
+
+}  // namespace Logic
