@@ -1,11 +1,13 @@
 // validate-content [CONTENT_DIR]: loads the whole content folder (default: content/ of the source
 // tree) as the game does at start-up, then prints every problem found, one line each, naming the file
-// and the field. Exit code 0 when the content is sound, 1 otherwise.
+// and the field, then every warning (content that loads but would make a rule misfire in play).
+// Exit code 0 when the content is sound, 1 otherwise; warnings do not change it.
 #include <cstdio>
 #include <string>
 
 #include "DataBase/ContentDatabase.h"
 #include "DataBase/ContentError.h"
+#include "DataBase/ContentValidator.h"
 #include "DataBase/DirectoryContentSource.h"
 #include "DataBase/SO_Item.h"
 #include "DataBase/SO_Job.h"
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
         DirectoryContentSource source(root);
         auto result = ContentDatabase::Load(source, true);
         for (const auto& issue : result.issues) std::printf("%s\n", issue.Text().c_str());
+        for (const auto& warning : ContentValidator::Warnings())
+            std::printf("warning: %s\n", warning.Text().c_str());
         if (!result.issues.empty()) {
             std::printf("validate-content: %zu problem(s) in %s\n", result.issues.size(), root.c_str());
             return 1;

@@ -15,6 +15,10 @@ public:
     // requireComplete: every member of the enumerations the game looks up by value has its asset,
     // and the overlay tiles exist (true for the game's content; small test fixtures pass false).
     static std::vector<ContentIssue> Validate(const IContentSource& source, bool requireComplete);
+    // Loaded content that is sound but would make a rule misfire in play: a skill's gate that lets it
+    // act for the side it must not act for, or skip a hit state it must act on. Warnings only: the
+    // content still loads and the tool still succeeds.
+    static std::vector<ContentIssue> Warnings();
 };
 
 }  // namespace Marovane::Runtime

@@ -1,12 +1,11 @@
 #pragma once
-// The rule of the bonus 圣洁庇护_觉醒.
-#include "Logic/Bonus.h"
+// The bonus 圣洁庇护_觉醒 of an awakened holder: as 圣洁庇护, each layer worth m1.x × m1.y.
+#include "Logic/Bonuses/Bonus_圣洁庇护.h"
 
 namespace Logic {
 
-class Bonus_圣洁庇护_觉醒 : public Bonus {
+class Bonus_圣洁庇护_觉醒 : public Bonus_圣洁庇护 {
 public:
-    Bonus_圣洁庇护_觉醒();
     Marovane::Runtime::EM_Bonus ID() const override { return Marovane::Runtime::EM_Bonus::圣洁庇护_觉醒; }
 };
 

@@ -1,7 +1,22 @@
 #include "Logic/Bonuses/Bonus_屏障.h"
 
+#include "Data/Role/Role.h"
+#include "DataBase/SO_Affix.h"
+#include "Feature/Duel.h"
+#include "Logic/RuleSupport.h"
+
 namespace Logic {
 
-Bonus_屏障::Bonus_屏障() = default;
+using namespace Marovane::Runtime;
+
+Bonus_屏障::Bonus_屏障() {
+    Trigger.Register(EM_TriggerTime::决斗开始前, this, &Bonus_屏障::每次决斗开始前);
+}
+
+void Bonus_屏障::每次决斗开始前(std::shared_ptr<Duel> duel) {
+    Role& me = *duel->me;
+    if (RuleSupport::Layers(me, ID()) <= 0) return;
+    me.UpdateBattleAttribute(Role::EM_BattleAttribute::魔法防御力, SO_Affix::DB().At(EM_Affix::屏障)->power);
+}
 
 }  // namespace Logic

@@ -1,12 +1,12 @@
 #pragma once
-// The rule of the bonus 愤怒_觉醒.
-#include "Logic/Bonus.h"
+// The bonus 愤怒_觉醒, stored by an awakened unit: as 愤怒, each layer worth m1.x × m1.y; the drain
+// stays m2.x percent.
+#include "Logic/Bonuses/Bonus_愤怒.h"
 
 namespace Logic {
 
-class Bonus_愤怒_觉醒 : public Bonus {
+class Bonus_愤怒_觉醒 : public Bonus_愤怒 {
 public:
-    Bonus_愤怒_觉醒();
     Marovane::Runtime::EM_Bonus ID() const override { return Marovane::Runtime::EM_Bonus::愤怒_觉醒; }
 };
 

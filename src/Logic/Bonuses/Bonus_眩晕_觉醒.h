@@ -1,12 +1,11 @@
 #pragma once
-// The rule of the bonus 眩晕_觉醒.
-#include "Logic/Bonus.h"
+// The bonus 眩晕_觉醒, handed out by an awakened stunner: the same stun as 眩晕.
+#include "Logic/Bonuses/Bonus_眩晕.h"
 
 namespace Logic {
 
-class Bonus_眩晕_觉醒 : public Bonus {
+class Bonus_眩晕_觉醒 : public Bonus_眩晕 {
 public:
-    Bonus_眩晕_觉醒();
     Marovane::Runtime::EM_Bonus ID() const override { return Marovane::Runtime::EM_Bonus::眩晕_觉醒; }
 };
 

@@ -1,12 +1,11 @@
 #pragma once
-// The rule of the bonus 统帅_觉醒.
-#include "Logic/Bonus.h"
+// The bonus 统帅_觉醒 of an awakened holder: as 统帅, each value × its y.
+#include "Logic/Bonuses/Bonus_统帅.h"
 
 namespace Logic {
 
-class Bonus_统帅_觉醒 : public Bonus {
+class Bonus_统帅_觉醒 : public Bonus_统帅 {
 public:
-    Bonus_统帅_觉醒();
     Marovane::Runtime::EM_Bonus ID() const override { return Marovane::Runtime::EM_Bonus::统帅_觉醒; }
 };
 

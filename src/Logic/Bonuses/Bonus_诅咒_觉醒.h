@@ -1,12 +1,11 @@
 #pragma once
-// The rule of the bonus 诅咒_觉醒.
-#include "Logic/Bonus.h"
+// The bonus 诅咒_觉醒 of an awakened 造化弄人 holder: the same curse as 诅咒.
+#include "Logic/Bonuses/Bonus_诅咒.h"
 
 namespace Logic {
 
-class Bonus_诅咒_觉醒 : public Bonus {
+class Bonus_诅咒_觉醒 : public Bonus_诅咒 {
 public:
-    Bonus_诅咒_觉醒();
     Marovane::Runtime::EM_Bonus ID() const override { return Marovane::Runtime::EM_Bonus::诅咒_觉醒; }
 };
 

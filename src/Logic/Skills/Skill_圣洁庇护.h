@@ -1,5 +1,6 @@
 #pragma once
-// The rule of the skill 圣洁庇护.
+// The aura skill 圣洁庇护: each duelling friend next to the holder (the holder too) gets one layer of
+// the bonus 圣洁庇护 from it (圣洁庇护_觉醒 from an awakened holder).
 #include "Logic/AuraSkill.h"
 
 namespace Logic {
@@ -15,6 +16,9 @@ public:
 
     // Set by the handler at every call.
     int activeDistance = 1;
+
+private:
+    void 圣洁庇护(std::shared_ptr<Role> holder);
 };
 
 }  // namespace Logic

@@ -1,5 +1,7 @@
 #pragma once
-// The rule of the skill 圣者之风.
+// The aura skill 圣者之风: when the holder's faction turn starts, each wounded friend within 2 (the
+// holder too) gets one layer of the bonus 圣者之风 from it (圣者之风_觉醒 from an awakened holder),
+// which heals right after the turn banner.
 #include "Logic/AuraSkill.h"
 
 namespace Logic {
@@ -12,6 +14,9 @@ public:
     bool OnlyFriend() const override { return true; }
     bool OnlyEnemy() const override { return false; }
     int ActiveDistance() const override { return 2; }
+
+private:
+    void 圣者之风(std::shared_ptr<Role> holder);
 };
 
 }  // namespace Logic

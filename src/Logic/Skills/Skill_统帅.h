@@ -1,5 +1,6 @@
 #pragma once
-// The rule of the skill 统帅.
+// The aura skill 统帅: each duelling friend within 2 of the holder (the holder too) gets one layer of
+// the bonus 统帅 from it (统帅_觉醒 from an awakened holder).
 #include "Logic/AuraSkill.h"
 
 namespace Logic {
@@ -12,6 +13,9 @@ public:
     bool OnlyFriend() const override { return true; }
     bool OnlyEnemy() const override { return false; }
     int ActiveDistance() const override { return 2; }
+
+private:
+    void 统帅(std::shared_ptr<Role> holder);
 };
 
 }  // namespace Logic

@@ -1,5 +1,6 @@
 #pragma once
-// The rule of the skill 造化弄人.
+// The aura skill 造化弄人: each duelling unit next to the holder gets one layer of the bonus 诅咒
+// from it (诅咒_觉醒 from an awakened holder, who leaves itself out).
 #include "Logic/AuraSkill.h"
 
 namespace Logic {
@@ -15,6 +16,9 @@ public:
 
     // Set by the handler at every call: an awakened holder leaves itself out.
     bool ignoreSelf = false;
+
+private:
+    void 造化弄人(std::shared_ptr<Role> holder);
 };
 
 }  // namespace Logic

@@ -58,4 +58,10 @@ void UI_Role_View::RefreshHpBar(bool isAnime, int changeValue, const std::functi
     if (afterAction) afterAction();
 }
 
+void UI_Role_View::PlayEffectHealing() {
+    // The effect has no picture of its own yet; a restart is counted, so what a player would see once
+    // it has one is already decided here.
+    ++healingEffectStarts;
+}
+
 }  // namespace Marovane::Runtime

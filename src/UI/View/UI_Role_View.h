@@ -33,6 +33,8 @@ public:
     // Sets the bar's range to the owner's maximum HP and its value to the owner's HP; the change
     // shows as a number when animated. afterAction runs once the bar has reached the value.
     void RefreshHpBar(bool isAnime, int changeValue, const std::function<void()>& afterAction);
+    // Restarts the unit's healing effect: stopped first when it is playing, then played from its start.
+    void PlayEffectHealing();
 
     std::shared_ptr<Role> owner;
     engine::GameObject* roleTransform = nullptr;
@@ -52,6 +54,8 @@ public:
     int hpBarValue = 0;
     int lastChangeValue = 0;
     bool lastChangeAnimated = false;
+    // The healing effect: how often it was started.
+    int healingEffectStarts = 0;
 };
 
 }  // namespace Marovane::Runtime
