@@ -622,6 +622,63 @@ Image Mask(const std::string& name) {
     return img;
 }
 
+// ---- the shared windows: frames, buttons, the experience bar, speech boxes, the wait marker ----
+// A window frame for nine-slicing (8-pixel borders): #101830 at 88 %, a 2-pixel #C8A25A outer line
+// and a 1-pixel #3A2A10 inner line.
+Image WindowFrame(int size, Color32 fill) {
+    Image img(size, size, fill);
+    Border(img, 0, 0, size, size, C(200, 162, 90));
+    Border(img, 1, 1, size - 2, size - 2, C(200, 162, 90));
+    Border(img, 2, 2, size - 4, size - 4, C(58, 42, 16));
+    return img;
+}
+
+// A button frame in one of its three looks: 0 normal, 1 pressed (15 % darker), 2 disabled (grey, 50 %).
+Image ButtonFrame(int look) {
+    Color32 face = C(52, 70, 120), line = C(200, 162, 90);
+    if (look == 1) face = C(44, 60, 102), line = C(170, 138, 76);
+    if (look == 2) face = C(90, 90, 90, 128), line = C(140, 140, 140, 128);
+    Image img(48, 48, face);
+    for (int y = 3; y < 24; ++y) Fill(img, 3, y, 42, 1, Shade(face, (24 - y) / 2));
+    Border(img, 0, 0, 48, 48, line);
+    Border(img, 1, 1, 46, 46, line);
+    Border(img, 2, 2, 44, 44, C(58, 42, 16, look == 2 ? 128 : 255));
+    return img;
+}
+
+// The experience bar: a dark trough and its gold fill, both for nine-slicing with 4-pixel borders.
+Image BarImage(bool fill) {
+    Image img(32, 16, fill ? C(236, 196, 74) : C(16, 20, 34));
+    if (fill) {
+        Fill(img, 0, 0, 32, 5, C(252, 226, 120));
+        Fill(img, 0, 12, 32, 4, C(190, 140, 40));
+    } else {
+        Border(img, 0, 0, 32, 16, C(200, 162, 90));
+    }
+    return img;
+}
+
+// The wait-for-click marker: a gold triangle pointing down.
+Image WaitMarker() {
+    Image img(32, 24);
+    for (int y = 0; y < 20; ++y) {
+        int half = 15 - (y * 15) / 19;
+        Fill(img, 16 - half, y + 2, 2 * half, 1, y < 2 ? C(255, 240, 170) : C(232, 190, 80));
+    }
+    return img;
+}
+
+void WindowArt(Writer& w) {
+    w.Sprite("art/ui/ui_window.png", WindowFrame(48, C(16, 24, 48, 224)), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_speech.png", WindowFrame(48, C(24, 20, 16, 230)), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_button.png", ButtonFrame(0), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_button_pressed.png", ButtonFrame(1), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_button_disabled.png", ButtonFrame(2), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_bar_back.png", BarImage(false), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_bar_fill.png", BarImage(true), kUiPixelsPerUnit);
+    w.Sprite("art/ui/ui_waitclick.png", WaitMarker(), kUiPixelsPerUnit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -726,6 +783,7 @@ int main(int argc, char** argv) {
     Border(panel, 4, 4, 88, 88, C(60, 70, 104, 255));
     for (int c = 0; c < 4; ++c) Fill(panel, c % 2 ? 88 : 3, c / 2 ? 88 : 3, 5, 5, C(230, 200, 120));
     w.Sprite("art/ui/ui_panel.png", panel, kUiPixelsPerUnit);
+    WindowArt(w);
 
     std::map<std::string, int> perCategory;
     for (auto& [category, name] : list.sprites) ++perCategory[category];
@@ -762,7 +820,11 @@ int main(int argc, char** argv) {
             "`unit_archer_controller` and `unit_mage_controller` replace those clips with the job's own.\n"
             "`AOC_Map_<job>` sets give the jobs drawn in the enemy palette the `unit_boss` sheet's clips.\n\n"
             "## UI (art/ui)\n"
-            "`ui_panel` (96 x 96, a framed panel for nine-slicing with 8-pixel borders).\n");
+            "`ui_panel` (96 x 96, a framed panel for nine-slicing with 8-pixel borders).\n"
+            "The shared windows: `ui_window` (48 x 48 frame, 8-pixel borders), `ui_speech` (speech box, the\n"
+            "same borders), `ui_button`, `ui_button_pressed`, `ui_button_disabled` (48 x 48, 8-pixel\n"
+            "borders), `ui_bar_back` and `ui_bar_fill` (32 x 16, 4-pixel borders), `ui_waitclick` (the\n"
+            "wait-for-click marker).\n");
     std::printf("make-art: %d files written under %s\n", w.count, argv[1]);
     return 0;
 }

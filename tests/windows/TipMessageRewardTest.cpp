@@ -1,10 +1,11 @@
 // Pins the notice, question and reward windows: the order of a tip's OK actions and its wait (OK
 // first, the earlier opener's action kept when the tip is opened again, the wait released only by
 // the close), the bonus tip's text, the question's OK and Cancel with the terrain message, and the
-// reward list rebuilt on every opening.
+// reward list rebuilt on every opening; the skill tip's text and a content of no listed kind.
 #include <gtest/gtest.h>
 
 #include "DataBase/SO_Item.h"
+#include "DataBase/SO_Skill.h"
 #include "UI/View/UI_RoleStatus_Item_View.h"
 #include "UI/View/UI_SkillIcon_View.h"
 #include "UI/Window/UI_Message_Controller.h"
@@ -13,6 +14,7 @@
 #include "WindowsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 
 namespace windows_tests {
 namespace {
@@ -38,7 +40,7 @@ TEST_F(WindowsTest, TipRunsEveryOpenersOkInOrderBeforeReleasingTheWaits) {
     EXPECT_EQ(tip->tipView->消息文本->text, "第二条");
     tip->tipView->关闭->Click();
     EXPECT_EQ(log, (Log{"first OK", "second OK"}));
-    Step(13);  // the waits look every 200 ms
+    Step(14);  // the waits look every 200 ms
     EXPECT_EQ(log, (Log{"first OK", "second OK", "first released", "second released"}));
     // An OK set for one opening never runs for the next.
     windows().Open<UI_Tip_Controller>(std::string("第三条"));
@@ -57,14 +59,14 @@ TEST_F(WindowsTest, TipOkThatOpensTheTipAgainChainsTheNextNotice) {
     };
     auto first = AwaitTip(tip, &log, "first");
     tip->OnClickOK();
-    Step(13);
+    Step(14);
     EXPECT_EQ(log, (Log{"OK 1", "first released"}));
     EXPECT_TRUE(tip->opened());
     EXPECT_TRUE(tip->tipView->等待点击->activeSelf());
     EXPECT_EQ(tip->tipView->消息文本->text, "眩晕");
     auto second = AwaitTip(tip, &log, "second");
     tip->OnClickOK();
-    Step(13);
+    Step(14);
     EXPECT_EQ(log, (Log{"OK 1", "first released", "OK 2", "second released"}));
     EXPECT_FALSE(tip->opened());
 }
@@ -83,6 +85,21 @@ TEST_F(WindowsTest, BonusTipShowsTheCallersTextInBonusMode) {
     EXPECT_TRUE(tip->tipView->描述文本->enabled());
     EXPECT_FALSE(tip->tipView->消息文本->enabled());
     EXPECT_TRUE(tip->tipView->图标->gameObject()->activeSelf());
+}
+
+TEST_F(WindowsTest, SkillTipShowsNameAndNormalDescriptionAndOtherContentKeepsTheLook) {
+    const auto& skill = *SO_Skill::DB().Values()[1];
+    auto* tip = windows().Open<UI_Tip_Controller>(skill.ID);
+    EXPECT_EQ(tip->tipView->描述文本->text, skill.displayName + " : " + skill.normalDescription);
+    EXPECT_TRUE(tip->tipView->图标->gameObject()->activeSelf());
+    EXPECT_NE(tip->tipView->图标->技能图标->sprite, nullptr);
+    EXPECT_FALSE(tip->tipView->图标->觉醒->enabled());
+    tip->OnClickOK();
+    // A content of no listed kind changes neither mode nor text, but shows the marker again.
+    windows().Open<UI_Tip_Controller>(true);
+    EXPECT_EQ(tip->tipView->描述文本->text, skill.displayName + " : " + skill.normalDescription);
+    EXPECT_TRUE(tip->tipView->描述文本->enabled());
+    EXPECT_TRUE(tip->tipView->等待点击->activeSelf());
 }
 
 TEST_F(WindowsTest, QuestionRunsTheChosenActionThenCloses) {
@@ -133,7 +150,7 @@ TEST_F(WindowsTest, RewardListIsRebuiltOnEveryOpening) {
         *done = true;
     }(w, &released);
     w->rewardView->closeButtonOutBox->Click();
-    Step(13);
+    Step(14);
     EXPECT_TRUE(released);
 }
 

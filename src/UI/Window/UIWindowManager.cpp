@@ -109,8 +109,14 @@ void UIWindowManager::RunPass(Pass pass) {
     }
 }
 
-void UIWindowManager::Update() { RunPass(Pass::Frame); }
-void UIWindowManager::FixedUpdate() { RunPass(Pass::Fixed); }
-void UIWindowManager::LateUpdate() { RunPass(Pass::Late); }
+void UIWindowManager::Update() {
+    RunPass(Pass::Frame);
+}
+void UIWindowManager::FixedUpdate() {
+    RunPass(Pass::Fixed);
+}
+void UIWindowManager::LateUpdate() {
+    RunPass(Pass::Late);
+}
 
 }  // namespace Ostrel::UI

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Reward.h"
+#include "UI/View/UI_RoleStatus_Item_View.h"
 #include "UI/Window/UIWindowController.h"
 #include "UI/Window/UI_Reward_View.h"
 #include "UI/Window/WindowFlag.h"
@@ -14,7 +15,6 @@
 
 namespace Marovane::Runtime {
 
-class UI_RoleStatus_Item_View;
 
 class UI_Reward_Controller : public Ostrel::UI::UIWindowController {
 public:

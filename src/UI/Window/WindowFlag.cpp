@@ -13,6 +13,11 @@ engine::Task<void> PollCleared(std::shared_ptr<const WindowFlag::State> state, i
 }
 }  // namespace
 
+engine::Task<void> WaitUntilSet(std::shared_ptr<const bool> flag, int periodMs) {
+    auto wait = engine::WaitUntil([flag] { return *flag; }, periodMs);
+    co_await wait;
+}
+
 engine::Task<void> WindowFlag::WaitCleared(int periodMs) const {
     return PollCleared(state_, periodMs);
 }

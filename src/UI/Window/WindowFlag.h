@@ -33,4 +33,8 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
+// Completes once the shared flag is true (at once when it already is); checked every periodMs on the
+// main thread.
+engine::Task<void> WaitUntilSet(std::shared_ptr<const bool> flag, int periodMs = 200);
+
 }  // namespace Ostrel::UI
