@@ -14,6 +14,7 @@
 #include "Data/Enum/EM_Role.h"
 #include "Data/Vector2Int.h"
 #include "Feature/Feature_Base.h"
+#include "engine/async/Task.h"
 
 namespace engine {
 class Text;
@@ -24,6 +25,7 @@ namespace Marovane::Runtime {
 class Item;
 class Role;
 class SO_Tile_Info;
+struct Save;
 
 class Feature_Data : public Feature_Base {
 public:
@@ -91,7 +93,23 @@ public:
     // ---- warehouse
     void UseItemInWareHouse(const std::shared_ptr<Item>& item);
 
+    // ---- the four ways into play
+    // From the main menu: level 1 after the overture.
+    void StartNewGame();
+    // From the unit selection: the next level, with money, save books, warehouse and units carried over.
+    void EnterNextLevel();
+    // A save taken in the camp: its units recreated off the map, then the preparation page.
+    void EnterPrepareBySave(const Save& save);
+    // A save taken in a level: level events, map, units, camera and map page restored, then the turn
+    // flow goes on in the saved turn without a banner.
+    engine::Task<void> EnterMapBySave(Save save);
+
 private:
+    // The progress a save restores in both of its ways into play (all but the turn number).
+    void RestoreProgress(const Save& save);
+    // The level's win and lose texts.
+    void TakeLevelTexts(int levelID);
+
     std::string NewSaleItem;
     std::deque<EM_Faction> factionQueue;
 };

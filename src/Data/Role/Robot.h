@@ -54,6 +54,10 @@ public:
     bool AutoChangeMode;
 
     const std::vector<std::shared_ptr<Role>>& NeedHealRoles() const { return needHealRoles; }
+    // Refills NeedHealRoles: the deployed player units, then the computer units, that are alive, of
+    // one of this unit's friendly factions (as last computed), below their maximum HP and within the
+    // Manhattan distance; the unit itself counts when it is hurt.
+    void UpdateNeedHeal(int distance);
     const std::vector<std::shared_ptr<Role>>& CanHealRoles() const { return canHealRoles; }
     const std::vector<std::shared_ptr<Role>>& NeedAttackRoles() const { return needAttackRoles; }
     const std::vector<std::shared_ptr<Role>>& CanAttackRoles() const { return canAttackRoles; }

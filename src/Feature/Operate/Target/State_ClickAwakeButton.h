@@ -1,0 +1,14 @@
+#pragma once
+// Targeting for the awaken action: its range and selection tip, until a tap picks a valid unit or
+// empty terrain returns to the menu.
+#include "Feature/Operate/Target/State_ClickTargetBase.h"
+
+namespace Marovane::Runtime::Operate {
+
+class State_ClickAwakeButton final : public State_ClickTargetBase {
+public:
+    explicit State_ClickAwakeButton(Ostrel::Utility::ClassId id)
+        : State_ClickTargetBase(std::move(id), Feature_Data::EM_RoleAction::Awake) {}
+};
+
+}  // namespace Marovane::Runtime::Operate

@@ -1,0 +1,96 @@
+#pragma once
+// The whole game, headless and in process: the start-up scene on the real content with a fresh data
+// folder, stepped frame by frame with scripted taps (the events an --input-script gives). The
+// opening window is closed once the start-up is done, so taps reach the map. Banners are recorded by
+// the faction and turn they show.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Data/Vector2Int.h"
+#include "Feature/Feature_Data.h"
+#include "Feature/Feature_Message.h"
+#include "Feature/Feature_Operate.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_UI.h"
+#include "Feature/Global.h"
+#include "Launch/GameApp.h"
+#include "UI/Map/UI_Map_Controller.h"
+#include "UI/Menu/UI_OpenAnime_Controller.h"
+#include "UI/Screen/ScreenUtil.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "support/Harness.h"
+
+namespace flow_tests {
+
+using namespace Marovane::Runtime;
+
+class FlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Global::Clear();
+        banners().clear();
+        GameOptions o;
+        o.headless = true;
+        o.contentDir = testing_support::ContentDir();
+        o.dataDir = testing_support::TempDir("flow");
+        PrepareRuntime(e.rt(), o);
+        LoadStartupScene(e.rt());
+        driver = std::make_unique<engine::InputDriver>(e.rt());
+        ASSERT_TRUE(driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied);
+        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+        Feature_Message::MESSAGE->Register(EM_MessageID::OnFactionTurnAnimeEnd, &RecordBanner);
+    }
+    void TearDown() override {
+        driver.reset();
+        Ostrel::UI::ScreenUtil::Reset();
+        Global::Clear();
+    }
+
+    static std::vector<std::pair<int, EM_Faction>>& banners() {
+        static std::vector<std::pair<int, EM_Faction>> b;
+        return b;
+    }
+    static void RecordBanner() {
+        banners().push_back({Global::DATA->CurrentTurnNumber, Global::DATA->CurrentTurnFaction});
+    }
+
+    static std::string State() {
+        auto* s = Global::OPERATE->FSM.CurrentState;
+        return s && s->hasEnter ? s->ID.shortName : std::string();
+    }
+    // Steps until the machine has entered the state; the failure names the state reached.
+    void StepToState(const std::string& name, int budget = 900) {
+        auto r = driver->StepUntil([&] { return State() == name; }, budget);
+        ASSERT_TRUE(r.satisfied) << "waiting for " << name << ", still in " << State() << " after "
+                                 << r.frames << " frames";
+    }
+    // A tap on the centre of a cell, in design pixels with y down.
+    void TapCell(Vector2Int cell) {
+        engine::Vector3 s = Global::MAIN_CAMERA->WorldToScreenPoint({cell.x + 0.5f, cell.y + 0.5f, 0});
+        const auto size = e.platform().ScreenSize();
+        driver->Tap(s.x * 1920.0f / size.x, 1080.0f - s.y * 1080.0f / size.y);
+        driver->Step();
+    }
+    void NewGameToPlayerTurn() {
+        Global::DATA->StartNewGame();
+        StepToState("State_SelectTerrain", 1200);
+        ASSERT_EQ(Global::DATA->CurrentLevelID, 1);
+        ASSERT_EQ(Global::DATA->CurrentTurnNumber, 1);
+        ASSERT_NE(Hud(), nullptr);
+    }
+    template <class T>
+    T* Page() {
+        return dynamic_cast<T*>(Global::UI->UI->Panel().current());
+    }
+    UI_Map_Controller* Hud() { return dynamic_cast<UI_Map_Controller*>(Global::UI->UI->Panel().current()); }
+    std::shared_ptr<Role> Current() { return Global::ROLE->GetByID(Global::ROLE->CurrentRoleID); }
+
+    testing_support::HeadlessEngine e;
+    std::unique_ptr<engine::InputDriver> driver;
+};
+
+}  // namespace flow_tests
