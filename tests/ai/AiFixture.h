@@ -63,6 +63,7 @@ public:
             driver.UpdateRobot();
             PlayWaitingDuel();
             eng->Step();
+            roles.OnUpdate();  // the walk
             ++frames;
         }
         return turnEnds - before;

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(ModeTest, DISABLED_AlertMovesNextToItsTargetAndDuels) {
+TEST_F(ModeTest, AlertMovesNextToItsTargetAndDuels) {
     auto bot = Fighter({10, 6}, EM_RobotActionType::警戒);
     auto hero = Target({12, 6});
     engine::LogCapture log;
@@ -82,7 +82,7 @@ TEST_F(ModeTest, HoldAttacksOnlyWhatItReaches) {
     EXPECT_EQ(duelsPlayed, 1);
 }
 
-TEST_F(ModeTest, DISABLED_MarchReachesItsCellOrStopsBeforeAHeldOne) {
+TEST_F(ModeTest, MarchReachesItsCellOrStopsBeforeAHeldOne) {
     Target({2, 2});
     auto bot = Fighter({10, 6}, EM_RobotActionType::行军);
     bot->OnlyMoveTarget = {13, 6};
@@ -105,7 +105,7 @@ TEST_F(ModeTest, DISABLED_MarchReachesItsCellOrStopsBeforeAHeldOne) {
     EXPECT_EQ(other->CellPosCurrent, (Vector2Int{12, 6}));
 }
 
-TEST_F(ModeTest, DISABLED_ChargeApproachesAndASupplyHealerKeepsThreeTiles) {
+TEST_F(ModeTest, ChargeApproachesAndASupplyHealerKeepsThreeTiles) {
     auto hero = Target({18, 6});
     auto bot = Fighter({10, 6}, EM_RobotActionType::冲锋, 4);
     engine::LogCapture log;
