@@ -196,5 +196,28 @@ TEST_F(ModeTest, CombatHealerHealsOnlyBelowHalf) {
     }
 }
 
+TEST_F(ModeTest, AWholeFactionTurnOfMixedModes) {
+    auto hero = Target({12, 6});
+    auto alert = Fighter({10, 6}, EM_RobotActionType::警戒);
+    auto hold = Fighter({12, 7}, EM_RobotActionType::固守);
+    auto idle = Fighter({2, 2}, EM_RobotActionType::无);
+    auto march = Fighter({3, 9}, EM_RobotActionType::行军);
+    march->OnlyMoveTarget = {5, 9};
+    engine::LogCapture log;
+    ASSERT_EQ(RunTurn({march, alert, hold, idle}), 1);
+    const auto lines = AiLines(log);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "行军 士兵: 目的地为 (5, 9), 移动到 (5, 9), 不可发起决斗, 直接待机");
+    EXPECT_EQ(lines[1].rfind("警戒 士兵: 周围有 1 个敌军可以攻击, 选择攻击 " + hero->Name, 0), 0u)
+        << lines[1];
+    EXPECT_EQ(lines[2], "固守 士兵: 周围只有一个可攻击的敌军, 直接攻击 " + hero->Name);
+    EXPECT_EQ(duelsPlayed, 2);
+    EXPECT_FALSE(march->IsActive);
+    EXPECT_FALSE(alert->IsActive);
+    EXPECT_FALSE(hold->IsActive);
+    EXPECT_TRUE(idle->IsActive);
+    EXPECT_EQ(turnEnds, 1);
+}
+
 }  // namespace
 }  // namespace ai_tests
