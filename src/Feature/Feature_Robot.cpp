@@ -5,8 +5,27 @@
 #include "Feature/Feature_Message.h"
 #include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Global.h"
+#include "Feature/Robot/ActionMode/AlertMode.h"
+#include "Feature/Robot/ActionMode/ChargeMode.h"
+#include "Feature/Robot/ActionMode/CombatHealMode.h"
+#include "Feature/Robot/ActionMode/HealingSupportMode.h"
+#include "Feature/Robot/ActionMode/NoneMode.h"
+#include "Feature/Robot/ActionMode/OnlyMoveMode.h"
+#include "Feature/Robot/ActionMode/StationaryDefenseMode.h"
 
 namespace Marovane::Runtime {
+
+void Feature_Robot::OnAdd() {
+    robotActions.Clear();
+    robotIndex = 0;
+    RegisterLogic<NoneMode>();
+    RegisterLogic<AlertMode>();
+    RegisterLogic<ChargeMode>();
+    RegisterLogic<CombatHealMode>();
+    RegisterLogic<HealingSupportMode>();
+    RegisterLogic<OnlyMoveMode>();
+    RegisterLogic<StationaryDefenseMode>();
+}
 
 void Feature_Robot::UpdateRobot() {
     if (isRunningAI) return;
@@ -15,19 +34,14 @@ void Feature_Robot::UpdateRobot() {
         if (Feature_Message::MESSAGE) Feature_Message::MESSAGE->Send(EM_MessageID::OnFactionTurnEnd);
         return;
     }
-    std::shared_ptr<Robot> robot = robots[robotIndex];
+    currentRobot = robots[robotIndex];
+    const auto& robot = currentRobot;
     if (robot && !robot->IsDead && robot->IsActive && Global::ROLE && Global::ROLE->GetByID(robot->ID)) {
         Global::ROLE->CurrentRoleID = robot->ID;
         isRunningAI = true;
-        Action(robot).Forget();
+        robotActions.At(robot->MainRobotActionType)->Action().Forget();
     }
     robotIndex += 1;
-}
-
-// Stands in for the unit's action mode: the unit ends its action where it stands.
-engine::Task<void> Feature_Robot::Action(std::shared_ptr<Robot> robot) {
-    co_await Global::ROLE->SetRoleEnd(robot->ID);
-    isRunningAI = false;
 }
 
 }  // namespace Marovane::Runtime

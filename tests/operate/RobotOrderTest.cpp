@@ -22,6 +22,7 @@ protected:
         Global::OPERATE = &op;
         Feature_Message::MESSAGE = std::make_shared<Feature_Message::Bus>();
         op.OnAdd();
+        driver.OnAdd();
         data.CurrentTurnFaction = EM_Faction::敌人;
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Algorithm/FloodFill.h"
 #include "Data/Enum/EM_RobotActionType.h"
 #include "Data/Enum/EM_Role.h"
 #include "Data/Role/Role.h"
@@ -59,8 +60,18 @@ public:
     // Manhattan distance; the unit itself counts when it is hurt.
     void UpdateNeedHeal(int distance);
     const std::vector<std::shared_ptr<Role>>& CanHealRoles() const { return canHealRoles; }
+    // Refills CanHealRoles: those of NeedHealRoles for which some node of the range not held by
+    // another unit lies at a distance of ActionRange (the heal distances) from the patient.
+    void UpdateCanHeal(const FloodFill::Result& moveRange);
     const std::vector<std::shared_ptr<Role>>& NeedAttackRoles() const { return needAttackRoles; }
+    // Refills NeedAttackRoles: deployed living player units, then living computer units, of an enemy
+    // faction (as last computed), nearest first.
+    void UpdateNeedAttack();
     const std::vector<std::shared_ptr<Role>>& CanAttackRoles() const { return canAttackRoles; }
+    // Refills CanAttackRoles with those of NeedAttackRoles at an attack distance from this cell.
+    void UpdateCanAttackWithoutMove();
+    // Refills CanAttackRoles with those of NeedAttackRoles at an attack distance from some free node.
+    void UpdateCanAttack(const FloodFill::Result& moveRange);
     // Empties the four lists (the registry drops a unit it removes for good, so that no list of
     // another unit keeps it alive through this one).
     void ClearCandidates() {
@@ -77,6 +88,10 @@ protected:
     std::vector<std::shared_ptr<Role>> canAttackRoles;
 
 private:
+    // Those of the list that some free node of the range reaches at a distance of ActionRange.
+    void FillReachable(const std::vector<std::shared_ptr<Role>>& from, const FloodFill::Result& moveRange,
+                       std::vector<std::shared_ptr<Role>>& into);
+
     bool isBoss;
 };
 

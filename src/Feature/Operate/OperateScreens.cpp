@@ -3,6 +3,7 @@
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
+#include "UI/Battle/UI_Duel_Controller.h"
 #include "UI/Camp/UI_SetOriginPosition_Controller.h"
 #include "UI/Map/UI_Awake_Controller.h"
 #include "UI/Map/UI_HealPrepare_Controller.h"
@@ -66,6 +67,9 @@ void OpenTurnBanner() {
 }
 void OpenDuelPrepare() {
     OpenPage<UI_DuelPrepare_Controller>();
+}
+void OpenDuelScreen() {
+    OpenPage<UI_Duel_Controller>();
 }
 void OpenHealPrepare() {
     OpenPage<UI_HealPrepare_Controller>();

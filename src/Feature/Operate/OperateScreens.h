@@ -19,6 +19,8 @@ void OpenLevelTitle(const std::string& title);
 void CloseLevelTitle();
 void OpenTurnBanner();
 void OpenDuelPrepare();
+// The duel screen on top of the preparation page (the computer's duels without a choice).
+void OpenDuelScreen();
 void OpenHealPrepare();
 void OpenSwap();
 void OpenUseItem();
