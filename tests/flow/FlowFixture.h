@@ -20,6 +20,8 @@
 #include "UI/Map/UI_Map_Controller.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Screen/ScreenUtil.h"
+#include "UI/Window/UI_Exp_Controller.h"
+#include "UI/Window/UI_LevelUp_Controller.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "support/Harness.h"
@@ -65,6 +67,22 @@ protected:
     // Steps until the machine has entered the state; the failure names the state reached.
     void StepToState(const std::string& name, int budget = 900) {
         auto r = driver->StepUntil([&] { return State() == name; }, budget);
+        ASSERT_TRUE(r.satisfied) << "waiting for " << name << ", still in " << State() << " after "
+                                 << r.frames << " frames";
+    }
+    // The same, pressing OK on every experience and level-up window that opens on the way, as a
+    // player watching the computer's duels does.
+    void StepToStateThroughWindows(const std::string& name, int budget) {
+        auto r = driver->StepUntil(
+            [&] {
+                for (const auto& kv : Global::UI->UI->Window().uiPool()) {
+                    if (!kv.second.isOpen) continue;
+                    if (auto* exp = dynamic_cast<UI_Exp_Controller*>(kv.second.window.get())) exp->OnClickOK();
+                    if (auto* up = dynamic_cast<UI_LevelUp_Controller*>(kv.second.window.get())) up->OnClickOK();
+                }
+                return State() == name;
+            },
+            budget);
         ASSERT_TRUE(r.satisfied) << "waiting for " << name << ", still in " << State() << " after "
                                  << r.frames << " frames";
     }

@@ -120,8 +120,8 @@ TEST_F(TurnFlowTest, ANewGamePlaysTheFirstTurnRound) {
         if (p->IsGoMap && p->IsActive && !p->IsDead) EndFromMenu(p);
     StepToState("State_EnterRobotTurn", 5);
 
-    // Ally, enemy and neutral banners in turn, then the player's turn 2.
-    StepToState("State_SelectTerrain", 3000);
+    // Ally, enemy and neutral banners in turn (their units act and fight), then the player's turn 2.
+    StepToStateThroughWindows("State_SelectTerrain", 6000);
     EXPECT_EQ(banners(), (std::vector<std::pair<int, EM_Faction>>{{1, EM_Faction::玩家},
                                                                   {1, EM_Faction::友方},
                                                                   {1, EM_Faction::敌人},

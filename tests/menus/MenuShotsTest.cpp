@@ -177,7 +177,7 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
             return s && s->ID.shortName == "State_OvertureAnime";
         },
         30));
-    driver->Step(20);
+    driver->Step(150);  // the first line has faded in (its share of the overture, in game time)
     {
         Picture p = Shot("overture");
         EXPECT_GT(p.Light({160, 300, 1760, 420}), 500) << "the overture's first line";
