@@ -81,20 +81,30 @@ namespace {
 struct Item {
     Renderer* renderer;
     size_t seq;
+    const Camera* only;  // the camera scope's camera, or none
 };
 
-void CollectRenderers(const GameObject* g, std::vector<Item>& out) {
+// scoped: whether an object above already decided the camera scope.
+void CollectRenderers(const GameObject* g, std::vector<Item>& out, bool scoped, const Camera* only) {
     if (!g->activeSelf() || g->destroyed()) return;
+    if (!scoped)
+        for (auto& c : g->components())
+            if (auto* s = dynamic_cast<const CameraScope*>(c.get())) {
+                scoped = true;
+                only = s->ScopeCamera();
+                break;
+            }
     for (auto& c : g->components())
-        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled()) out.push_back({r, out.size()});
-    for (auto& ch : g->children()) CollectRenderers(ch.get(), out);
+        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled())
+            out.push_back({r, out.size(), only});
+    for (auto& ch : g->children()) CollectRenderers(ch.get(), out, scoped, only);
 }
 }  // namespace
 
 void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphics, double time) {
     device.BeginFrame();
     std::vector<Item> all;
-    for (auto& r : scene.roots()) CollectRenderers(r.get(), all);
+    for (auto& r : scene.roots()) CollectRenderers(r.get(), all, false, nullptr);
     std::stable_sort(all.begin(), all.end(), [](const Item& a, const Item& b) {
         if (a.renderer->sortingLayer != b.renderer->sortingLayer)
             return a.renderer->sortingLayer < b.renderer->sortingLayer;
@@ -126,9 +136,12 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphic
         if (cam->clearColor) device.Clear(cam->backgroundColor);
         DrawContext ctx(device, graphics, *cam, time);
         for (auto& it : all) {
-            int bit = it.renderer->layer;
-            if (bit >= 0 && bit < 32 && !(cam->cullingMask & (1 << bit))) continue;
-            if (!it.renderer->VisibleTo(*cam)) continue;
+            if (it.only) {
+                if (it.only != cam) continue;
+            } else {
+                int bit = it.renderer->layer;
+                if (bit >= 0 && bit < 32 && !(cam->cullingMask & (1 << bit))) continue;
+            }
             it.renderer->Draw(ctx);
         }
         cam->SetScreenSizeOverride(previous);

@@ -1,8 +1,8 @@
 #pragma once
 // The base of everything a camera draws: sprites, tile maps, texts, and the UI toolkit's widgets.
 // Each frame the scene renderer takes, for each camera in depth order, the enabled renderers of
-// active objects whose layer the camera sees, sorts them by sorting layer, then order in layer,
-// then scene order, and calls Draw on each.
+// active objects whose layer the camera sees (or, below a camera scope, that belong to the camera), sorts
+// them by sorting layer, then order in layer, then scene order, and calls Draw on each.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -51,19 +51,26 @@ private:
     Rect viewWorld_;
 };
 
+// A component that ties every renderer below its object to one camera (a screen-space canvas):
+// those renderers are drawn by that camera only, whatever the cameras' culling masks. The
+// outermost scope of an object decides.
+class CameraScope {
+public:
+    virtual ~CameraScope() = default;
+    // The camera that draws what lies below, or none (then the culling masks decide).
+    virtual const Camera* ScopeCamera() const = 0;
+};
+
 // Sorting layers are plain integers; templates may name them ("Default" 0) through the graphics'
 // sorting-layer table.
 class Renderer : public Component {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
-    int layer = 0;  // bit index tested against Camera::cullingMask
+    int layer = 0;  // bit index tested against Camera::cullingMask (outside a camera scope)
 
     // Called by the scene renderer once per camera that sees this renderer.
     virtual void Draw(DrawContext& ctx) = 0;
-    // Called by the scene renderer before Draw: whether this camera draws the renderer at all
-    // (a screen-space canvas's widgets are drawn by their canvas's camera only).
-    virtual bool VisibleTo(const Camera&) const { return true; }
 
 protected:
     // Reads sortingLayer (number or name), sortingOrder and layer.

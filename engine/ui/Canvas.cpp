@@ -91,15 +91,6 @@ Vector2 Canvas::ScreenToWorld(Vector2 screen) const {
     return {v.center.x + (screen.x - cx) * k, v.center.y + (screen.y - cy) * k};
 }
 
-bool Canvas::DrawsWith(const GameObject* g, const Camera& cam) {
-    Canvas* root = nullptr;
-    for (const GameObject* a = g; a; a = a->parent())
-        if (auto* c = a->GetComponent<Canvas>()) root = c;
-    if (!root || root->renderMode != CanvasRenderMode::ScreenSpaceCamera) return true;
-    Camera* own = root->camera();
-    return !own || own == &cam;
-}
-
 bool Canvas::placesItself() const {
     if (renderMode != CanvasRenderMode::ScreenSpaceCamera || !gameObject()) return false;
     GameObject* p = gameObject()->parent();

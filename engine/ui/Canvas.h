@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,7 +16,7 @@ struct RectSpace;
 
 enum class CanvasRenderMode { ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Component {
+class Canvas : public Component, public CameraScope {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceCamera;
     Vector2 referenceResolution{1920, 1080};
@@ -24,9 +25,10 @@ public:
     // one, the first camera of the scene.
     std::string cameraPath;
     Camera* camera() const;
-    // Whether cam draws an object's widgets: under a screen-space canvas only its canvas's camera
-    // does; outside any canvas every camera does.
-    static bool DrawsWith(const GameObject* g, const Camera& cam);
+    // A screen-space canvas's renderers are drawn by its camera only.
+    const Camera* ScopeCamera() const override {
+        return renderMode == CanvasRenderMode::ScreenSpaceCamera ? camera() : nullptr;
+    }
 
     void Deserialize(const nlohmann::json& j) override;
     std::shared_ptr<Component> Clone() const override { return std::make_shared<Canvas>(*this); }

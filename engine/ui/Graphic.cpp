@@ -58,7 +58,3 @@ Canvas* Graphic::canvas() const { return gameObject() ? gameObject()->GetCompone
 bool Graphic::HitTest(Vector2) const { return true; }
 
 }  // namespace engine
-
-namespace engine {
-bool Graphic::VisibleTo(const Camera& cam) const { return Canvas::DrawsWith(gameObject(), cam); }
-}  // namespace engine

@@ -15,7 +15,6 @@ class RectTransform;
 
 class Graphic : public Renderer {
 public:
-    bool VisibleTo(const Camera& cam) const override;
     Color color = Color::white();
     bool raycastTarget = true;
 

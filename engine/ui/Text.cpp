@@ -115,7 +115,3 @@ std::shared_ptr<Component> Text::Clone() const {
 }
 
 }  // namespace engine
-
-namespace engine {
-bool Text::VisibleTo(const Camera& cam) const { return Canvas::DrawsWith(gameObject(), cam); }
-}  // namespace engine

@@ -11,7 +11,6 @@ namespace engine {
 
 class Text : public Renderer {
 public:
-    bool VisibleTo(const Camera& cam) const override;
     std::string text;
     float fontSize = 32;
     Color color = Color::white();
