@@ -164,7 +164,8 @@ def hud():
                                      "border": [8, 8, 8, 8], "raycastTarget": True},
                                     {"type": "GridLayoutGroup", "cellSize": [156, 56], "spacing": [8, 8],
                                      "constraint": "FixedColumnCount", "constraintCount": 2,
-                                     "padding": [16, 16, 16, 16]}],
+                                     "padding": [16, 16, 16, 16]},
+                                    {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
                        [button(n, None, None, n) for n in ["觉醒", "攻击", "治疗", "交换", "道具", "待机", "取消"]])
     for n in action_menu["children"]:
         n["components"][0] = {"type": "RectTransform", "sizeDelta": [156, 56]}
