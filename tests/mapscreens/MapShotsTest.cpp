@@ -1,0 +1,157 @@
+// Pins the look of the map screens over level 1 in a real 1920 x 1080 window (and the HUD once more
+// letterboxed at 1024 x 768, as the action menu shows it): the game started as the player starts it, the
+// opening window closed, level 1's map and units printed, the HUD opened over them; then the hero selected
+// with his move range painted and his info shown, the action menu, and the unit status page. Sampling checks
+// each picture for the panels' gold frame lines, their light text and the pictures (many colours) where
+// portraits and icons stand. OSTREL_MAP_SHOTS=DIR keeps the pictures. Without a display the test is
+// skipped; tests/scripts/map_shots.sh runs it under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "DataBase/SO_Job.h"
+#include "DataBase/SO_Level.h"
+#include "DataBase/SO_OriginRole.h"
+#include "Feature/Feature_Camera/Feature_Camera_Mobile.h"
+#include "Feature/Feature_Map.h"
+#include "Feature/Feature_Message.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_UI.h"
+#include "Feature/Global.h"
+#include "Launch/GameApp.h"
+#include "UI/Map/UI_Map_Controller.h"
+#include "UI/Map/UI_RoleStatus_Controller.h"
+#include "UI/Menu/UI_OpenAnime_Controller.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/PlatformFactory.h"
+#include "support/Harness.h"
+#include "support/ShotPicture.h"
+
+using namespace Marovane::Runtime;
+using testing_support::Box;
+using testing_support::ShotPicture;
+
+namespace {
+
+class MapShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/map_shots.sh for Xvfb";
+        engine::PlatformOptions opt;
+        std::string err;
+        auto platform = engine::MakePlatform(opt, err);
+        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
+        rt = std::make_unique<engine::Runtime>(std::move(platform));
+        GameOptions options;
+        options.contentDir = testing_support::ContentDir();
+        options.dataDir = testing_support::TempDir("map-shots-data");
+        PrepareRuntime(*rt, options);
+        LoadStartupScene(*rt);
+        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
+        Frames(200);
+        ASSERT_NE(Global::UI, nullptr);
+        ASSERT_NE(Global::MAP, nullptr);
+        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+        Global::MAP->PrintMap(1);
+        const auto& level = *SO_Level::DB().At(1);
+        for (const auto& origin : level.newRoles)
+            for (Vector2Int cell : origin->positions) Global::ROLE->NewRole(*origin, cell, true);
+        hero = Global::ROLE->GetHero();
+        ASSERT_NE(hero, nullptr);
+        Global::DATA->CurrentTurnFaction = EM_Faction::玩家;
+        Global::DATA->CurrentTurnNumber = 1;
+        hud = Global::UI->UI->Panel().Open<UI_Map_Controller>();
+        ASSERT_NE(hud, nullptr);
+        Frames(30);
+    }
+    void TearDown() override {
+        rt.reset();
+        Global::WORLD = nullptr;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt->RunFrame();
+    }
+    void Select() {
+        Global::ROLE->SetCurrentRoleID(hero->ID);
+        Global::MAP->PrintCursor(hero->CellPosCurrent);
+        Global::MAP->PrintMoveRange(hero->Job->moveStep);
+        if (Global::CAMERA) {
+            Global::CAMERA->UpdateMapSize(1);
+            Global::CAMERA->AsyncForceMove(hero->CellPosCurrent).Forget();
+        }
+        Frames(90);
+        Feature_Message::MESSAGE->Send(EM_MessageID::UpdateTerrainInfo,
+                                       Global::MAP->GetTerrainInfo(hero->CellPosCurrent));
+    }
+    ShotPicture Shot(const std::string& name, int width = 1920, int height = 1080) {
+        const std::string path = testing_support::TempDir("map-shots") + "/" + name + ".png";
+        rt->platform().CaptureScreenshot(path);
+        Frames(3);
+        std::string bytes, err;
+        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
+        engine::Image image;
+        EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
+        if (const char* keep = std::getenv("OSTREL_MAP_SHOTS"))
+            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
+        return ShotPicture(std::move(image));
+    }
+
+    std::unique_ptr<engine::Runtime> rt;
+    std::shared_ptr<Role> hero;
+    UI_Map_Controller* hud = nullptr;
+};
+
+TEST_F(MapShots, HudRangeActionMenuAndStatusPage) {
+    Select();
+    Feature_Message::MESSAGE->Send(EM_MessageID::SwitchRoleInfoDisplayInMap, true, true, true, false);
+    Frames(10);
+    {
+        ShotPicture p = Shot("hud_range");
+        EXPECT_GT(p.Gold({1536, 32, 1540, 340}), 200) << "terrain panel frame";
+        EXPECT_GT(p.Light({1560, 40, 1860, 320}), 300) << "terrain texts";
+        EXPECT_GT(p.Gold({1536, 356, 1540, 530}), 100) << "unit info frame";
+        EXPECT_GT(p.Colours({1560, 376, 1650, 466}), 2) << "unit icon";
+        EXPECT_GT(p.Light({1560, 370, 1870, 520}), 200) << "unit info texts";
+        EXPECT_GT(p.Gold({1536, 832, 1540, 1046}), 150) << "quick operations frame";
+    }
+    // As the menu's state shows it: the quick operations and the terrain panel hidden.
+    Feature_Message::MESSAGE->Send(EM_MessageID::SwitchMenuDisplayInMap, false);
+    Feature_Message::MESSAGE->Send(EM_MessageID::SwitchTerrainDisplayInMap, false);
+    Feature_Message::MESSAGE->Send(EM_MessageID::SwitchRoleInfoDisplayInMap, true, false, false, true);
+    Frames(10);
+    {
+        ShotPicture p = Shot("hud_action_menu");
+        EXPECT_GT(p.Gold({1536, 560, 1540, 820}), 150) << "action menu frame";
+        EXPECT_GT(p.Light({1560, 580, 1870, 820}), 300) << "action menu labels";
+    }
+    Global::UI->UI->Panel().Open<UI_RoleStatus_Controller>();
+    Frames(10);
+    {
+        ShotPicture p = Shot("status_page");
+        EXPECT_GT(p.Gold({32, 32, 36, 380}), 200) << "basic info frame";
+        EXPECT_GT(p.Colours({56, 56, 184, 184}), 2) << "unit icon";
+        EXPECT_GT(p.Light({200, 56, 640, 180}), 300) << "name and job";
+        EXPECT_GT(p.Light({56, 430, 640, 960}), 600) << "attribute rows";
+        EXPECT_GT(p.Light({730, 100, 1270, 300}), 300) << "items";
+    }
+    Global::UI->UI->Panel().Close();
+
+    // Letterboxed at 1024 x 768: the design size scaled by 1024/1920 between two black bars.
+    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
+    Frames(30);
+    {
+        ShotPicture p = Shot("hud_1024", 1024, 768);
+        EXPECT_EQ(p.Count({0, 0, 1024, 92},
+                          [](const engine::Color32& c) { return c.r > 16 || c.g > 16 || c.b > 16; }),
+                  0)
+            << "top bar";
+        EXPECT_GT(p.Gold({818, 290, 823, 405}), 60) << "unit info frame, scaled";
+        EXPECT_GT(p.Light({830, 456, 1000, 520}), 60) << "action menu labels, scaled";
+    }
+}
+
+}  // namespace
