@@ -275,12 +275,15 @@ void DrawMount(Image& img, const Look& look, int dx, int dy, int leg) {
         const int l = leg < 0 ? 0 : (k % 2 ? lift[leg] : -lift[leg]);
         Fill(img, x + l, 37 + dy, 2, (dragon ? 7 : 10) - std::abs(l) / 2, dark);
     }
-    Line(img, 34 + dx, 31 + dy, 38 + dx, 22 + dy, 4, body);  // neck
-    Fill(img, 37 + dx, 19 + dy, dragon ? 9 : 7, dragon ? 6 : 5, body);
-    img.at(41 + dx, 20 + dy) = kOutline;
+    // the neck rising forward, the head reaching forward and down, an ear and a mane
+    Line(img, 34 + dx, 31 + dy, 39 + dx, 23 + dy, 4, body);
+    Line(img, 39 + dx, 22 + dy, 45 + dx, 26 + dy, dragon ? 5 : 4, body);
+    Fill(img, 38 + dx, 19 + dy, 2, 3, dark);
+    Line(img, 33 + dx, 29 + dy, 37 + dx, 22 + dy, 1, dark);
+    img.at(41 + dx, 22 + dy) = kOutline;
     Line(img, 11 + dx, 30 + dy, 7 + dx, 37 + dy, 2, dark);  // tail
     if (horse && look.build == Build::Heavy) Fill(img, 14 + dx, 29 + dy, 20, 4, look.shades[1]);
-    if (dragon) Fill(img, 44 + dx, 21 + dy, 3, 2, C(230, 90, 40));
+    if (dragon) Fill(img, 38 + dx, 17 + dy, 2, 3, C(230, 90, 40));
 }
 
 void Weapon(Image& img, const Look& look, const std::string& kind, Pose pose, float hx, float hy, float a) {
@@ -294,9 +297,15 @@ void Weapon(Image& img, const Look& look, const std::string& kind, Pose pose, fl
     } else if (kind == "斧") {
         auto [ex, ey] = at(13);
         Line(img, hx - c * 2, hy - s * 2, ex, ey, 2, kWood);
-        auto [bx, by] = at(11);
-        Disc(img, bx + s * 3, by - c * 3, 4, kSteel);
-        Disc(img, bx + s * 2, by - c * 2, 2, kSteelDark);
+        // a crescent blade on the striking side of the haft's end
+        auto [bx, by] = at(10);
+        const float nx = -s, ny = c;
+        for (int y = int(by) - 7; y <= int(by) + 7; ++y)
+            for (int x = int(bx) - 7; x <= int(bx) + 7; ++x) {
+                const float px = x + 0.5f - bx, py = y + 0.5f - by, side = px * nx + py * ny;
+                if (px * px + py * py <= 36 && side >= 0 && img.Contains(x, y))
+                    img.at(x, y) = side >= 4.5f ? kWhite : kSteel;
+            }
     } else if (kind == "枪") {
         auto [bx, by] = at(-9);
         auto [ex, ey] = at(22);

@@ -140,7 +140,8 @@ void Writer::Sprite(const std::string& rel, const Image& img, float pixelsPerUni
 }
 
 void Writer::Json(const std::string& rel, const nlohmann::json& j) {
-    Write(rel, j.dump(2) + "\n");
+    // Animation assets are many and read at run time: one line each; descriptions stay indented.
+    Write(rel, (rel.rfind("anim/", 0) == 0 ? j.dump() : j.dump(2)) + "\n");
 }
 
 void Writer::Text(const std::string& rel, const std::string& s) {
