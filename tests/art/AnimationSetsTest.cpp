@@ -3,7 +3,8 @@
 // name exists with all its frames; the result clips call the battle audio by names it takes, the blow
 // at the presentation's HP moment; the duel page's main controller walks an opening, a skill pose,
 // a run-up, a hit, an attack end, the struck side's death and the way back as the presentation's
-// parameters ask, switching the figures as it goes; a swordsman's blow and an archer's shot differ.
+// parameters ask, switching the figures as it goes; a swordsman's blow and an archer's shot differ,
+// and a right-side shot is the left one mirrored.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -256,6 +257,14 @@ TEST_F(AnimationSetsTest, ASwordsmansBlowAndAnArchersShotDiffer) {
     ASSERT_NE(shot, nullptr);
     EXPECT_NE(blade->texture->name(), shot->texture->name());
     EXPECT_EQ(root->Find("Left/Missile")->GetComponent<engine::SpriteRenderer>()->sprite->name, "arrow");
+    // From the right the same shot flies leftwards, its figure and arrow mirrored.
+    auto fromRight = Clip("Anime_射手_弓_Ranged_Hit_R");
+    ASSERT_NE(fromRight, nullptr);
+    fromRight->Sample(root, fromRight->length * 0.3f);
+    EXPECT_TRUE(Active("Right/Missile"));
+    EXPECT_LT(X("Right/Missile"), -100.f);
+    EXPECT_FLOAT_EQ(root->Find("Right/Body/Battle")->localScale.x, -1.f);
+    EXPECT_FLOAT_EQ(root->Find("Right/Missile")->localScale.x, -1.f);
 }
 
 }  // namespace
