@@ -26,13 +26,19 @@ std::shared_ptr<AnimationClip> Clip(const json& j, const std::string& name = "cl
 
 struct Fixture : ::testing::Test {
     Fixture() {
-        clips["idle"] = Clip({{"length", 1.0}, {"loop", true}, {"curves", {{{"property", "localPosition.x"}, {"keys", {{0, 0}, {1, 10}}}}}}});
-        clips["walk"] = Clip({{"length", 0.5}, {"loop", true}, {"curves", {{{"property", "localScale.y"}, {"keys", {{0, 2}}}}}}});
-        clips["attack"] = Clip({{"length", 1.0},
-                                {"events", {{{"time", 0.5}, {"function", "OnHit"}, {"int", 7}}}},
-                                {"active", {{{"path", "Fx"}, {"keys", {{0, false}, {0.25, true}, {0.75, false}}}}}},
-                                {"curves", {{{"property", "alpha"}, {"keys", {{0, 1}, {1, 0}}}}}}});
-        clips["other_walk"] = Clip({{"length", 2.0}, {"curves", {{{"property", "localScale.y"}, {"keys", {{0, 3}}}}}}});
+        clips["idle"] = Clip({{"length", 1.0},
+                              {"loop", true},
+                              {"curves", {{{"property", "localPosition.x"}, {"keys", {{0, 0}, {1, 10}}}}}}});
+        clips["walk"] = Clip({{"length", 0.5},
+                              {"loop", true},
+                              {"curves", {{{"property", "localScale.y"}, {"keys", {{0, 2}}}}}}});
+        clips["attack"] =
+            Clip({{"length", 1.0},
+                  {"events", {{{"time", 0.5}, {"function", "OnHit"}, {"int", 7}}}},
+                  {"active", {{{"path", "Fx"}, {"keys", {{0, false}, {0.25, true}, {0.75, false}}}}}},
+                  {"curves", {{{"property", "alpha"}, {"keys", {{0, 1}, {1, 0}}}}}}});
+        clips["other_walk"] =
+            Clip({{"length", 2.0}, {"curves", {{{"property", "localScale.y"}, {"keys", {{0, 3}}}}}}});
         json cj = {
             {"parameters",
              {{{"name", "Walk"}, {"type", "bool"}},
@@ -46,14 +52,21 @@ struct Fixture : ::testing::Test {
               {{"name", "Attack"}, {"clip", "attack"}},
               {{"name", "Run"}, {"clip", "walk"}, {"speed", 2}}}},
             {"transitions",
-             {{{"from", "any"}, {"to", "Attack"}, {"conditions", {{{"parameter", "Attack"}, {"mode", "if"}}}}},
+             {{{"from", "any"},
+               {"to", "Attack"},
+               {"conditions", {{{"parameter", "Attack"}, {"mode", "if"}}}}},
               {{"from", "Idle"}, {"to", "Walk"}, {"conditions", {{{"parameter", "Walk"}, {"mode", "if"}}}}},
-              {{"from", "Walk"}, {"to", "Idle"}, {"conditions", {{{"parameter", "Walk"}, {"mode", "ifNot"}}}}},
-              {{"from", "Walk"}, {"to", "Run"},
-               {"conditions", {{{"parameter", "Speed"}, {"mode", "greater"}, {"threshold", 0.5}},
-                               {{"parameter", "Mode"}, {"mode", "equals"}, {"threshold", 2}}}}},
+              {{"from", "Walk"},
+               {"to", "Idle"},
+               {"conditions", {{{"parameter", "Walk"}, {"mode", "ifNot"}}}}},
+              {{"from", "Walk"},
+               {"to", "Run"},
+               {"conditions",
+                {{{"parameter", "Speed"}, {"mode", "greater"}, {"threshold", 0.5}},
+                 {{"parameter", "Mode"}, {"mode", "equals"}, {"threshold", 2}}}}},
               {{"from", "Attack"}, {"to", "Idle"}, {"hasExitTime", true}, {"exitTime", 1.0}}}}};
-        controller = AnimatorController::FromJson("ctrl", cj, [this](const std::string& k) { return clips[k]; });
+        controller =
+            AnimatorController::FromJson("ctrl", cj, [this](const std::string& k) { return clips[k]; });
         obj = eng.rt().scene().CreateObject("Unit");
         fx = eng.rt().scene().CreateObject("Fx", obj);
         sr = obj->AddComponent<SpriteRenderer>();
@@ -139,7 +152,8 @@ TEST_F(Fixture, EventsCallTheNamedHandlerAndClipsDriveActiveAndAlpha) {
     struct Receiver : Component, AnimationEventReceiver {
         std::vector<int> got;
         Receiver() {
-            RegisterAnimationEvent("OnHit", [this](const AnimationEvent& e) { got.push_back(e.intParameter); });
+            RegisterAnimationEvent("OnHit",
+                                   [this](const AnimationEvent& e) { got.push_back(e.intParameter); });
         }
     };
     auto* r = obj->AddComponent<Receiver>();
@@ -158,12 +172,15 @@ TEST_F(Fixture, EventsCallTheNamedHandlerAndClipsDriveActiveAndAlpha) {
 }
 
 TEST_F(Fixture, EventsInALoopFireOncePerCycle) {
-    auto looping = Clip({{"length", 0.2}, {"loop", true}, {"events", {{{"time", 0.05}, {"function", "Tick"}}}}});
+    auto looping =
+        Clip({{"length", 0.2}, {"loop", true}, {"events", {{{"time", 0.05}, {"function", "Tick"}}}}});
     auto c = AnimatorController::FromJson("c", {{"states", {{{"name", "L"}, {"clip", "l"}}}}},
                                           [&](const std::string&) { return looping; });
     struct Counter : Component, AnimationEventReceiver {
         int n = 0;
-        Counter() { RegisterAnimationEvent("Tick", [this](const AnimationEvent&) { ++n; }); }
+        Counter() {
+            RegisterAnimationEvent("Tick", [this](const AnimationEvent&) { ++n; });
+        }
     };
     auto* g = eng.rt().scene().CreateObject("Loop");
     auto* counter = g->AddComponent<Counter>();
@@ -216,9 +233,12 @@ TEST(AnimationAssets, BadControllersAndClipsNameTheField) {
     auto none = [](const std::string&) { return AnimationClipPtr(); };
     const std::pair<json, const char*> bad[] = {
         {json::object(), "states"},
-        {{{"states", {{{"name", "A"}}}}, {"transitions", {{{"to", "B"}, {"hasExitTime", true}}}}}, "unknown state \"B\""},
-        {{{"states", {{{"name", "A"}}}}, {"transitions", {{{"to", "A"}}}}}, "neither conditions nor an exit time"},
-        {{{"parameters", {{{"name", "p"}, {"type", "vector"}}}}, {"states", {{{"name", "A"}}}}}, "parameter type"},
+        {{{"states", {{{"name", "A"}}}}, {"transitions", {{{"to", "B"}, {"hasExitTime", true}}}}},
+         "unknown state \"B\""},
+        {{{"states", {{{"name", "A"}}}}, {"transitions", {{{"to", "A"}}}}},
+         "neither conditions nor an exit time"},
+        {{{"parameters", {{{"name", "p"}, {"type", "vector"}}}}, {"states", {{{"name", "A"}}}}},
+         "parameter type"},
     };
     for (auto& [j, msg] : bad) {
         try {
@@ -228,7 +248,8 @@ TEST(AnimationAssets, BadControllersAndClipsNameTheField) {
             EXPECT_NE(std::string(e.what()).find(msg), std::string::npos) << e.what();
         }
     }
-    EXPECT_THROW(Clip({{"curves", {{{"property", "rotation"}, {"keys", json::array()}}}}}), std::runtime_error);
+    EXPECT_THROW(Clip({{"curves", {{{"property", "rotation"}, {"keys", json::array()}}}}}),
+                 std::runtime_error);
 }
 
 TEST(AnimationAssets, UnitControllersFromTheArtFolderPlayTheirSheets) {
@@ -237,7 +258,7 @@ TEST(AnimationAssets, UnitControllersFromTheArtFolderPlayTheirSheets) {
     auto* g = eng.rt().scene().CreateObject("Archer");
     auto* sr = g->AddComponent<SpriteRenderer>();
     auto* a = g->AddComponent<Animator>();
-    a->SetController(eng.rt().animations().LoadController("unit_archer_controller"));
+    a->SetController(eng.rt().animations().LoadController("AOC_Map_射手"));
     ASSERT_TRUE(a->overrideController());
     ASSERT_TRUE(sr->sprite);
     EXPECT_EQ(sr->sprite->name, "idle_0");
@@ -247,7 +268,7 @@ TEST(AnimationAssets, UnitControllersFromTheArtFolderPlayTheirSheets) {
     EXPECT_EQ(sr->sprite->name, "walk_left_0");
     eng.Step(2);
     EXPECT_EQ(sr->sprite->name, "walk_left_2");
-    EXPECT_EQ(sr->sprite->texture->name(), "unit_archer");
+    EXPECT_EQ(sr->sprite->texture->name(), "map_射手");
 }
 
 }  // namespace
