@@ -4,8 +4,8 @@
 // slot and back, then a tap on "开始游戏" and its question's OK, a touch held through the overture
 // and level 1's map reached with its HUD; and once more letterboxed in a 1024 x 768 window (the
 // design size scaled by 1024/1920 between two black bars of 96 rows): the main menu, the settings
-// page with its lists and the save page with one filled slot. Sampling checks each picture;
-// OSTREL_MENU_SHOTS=DIR keeps them. Without a display the tests are skipped;
+// page with its lists (and its resolution list open) and the save page with one filled slot. Sampling checks
+// each picture; OSTREL_MENU_SHOTS=DIR keeps them. Without a display the tests are skipped;
 // tests/scripts/menu_shots.sh runs them under Xvfb.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
 #include "UI/Map/UI_Map_Controller.h"
+#include "UI/Menu/Mono_Dropdown.h"
 #include "UI/Menu/UI_MainMenu_Controller.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Menu/UI_Overture_Controller.h"
@@ -238,6 +239,16 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
         EXPECT_GT(p.Light({96, 192, 480, 267}), 150) << "the volume labels, scaled";
         EXPECT_GT(p.Light({800, 322, 990, 352}), 30) << "the current resolution, scaled";
     }
+    auto* settings = dynamic_cast<UI_Setting_Controller*>(Global::UI->UI->Panel().current());
+    ASSERT_NE(settings, nullptr);
+    settings->view->屏幕分辨率设置->dropButton->onClick.Invoke();
+    driver->Step(15);
+    {
+        Picture p = Shot("settings_list_1024", 1024, 768);
+        bars(p);
+        EXPECT_GT(p.Gold({800, 356, 990, 362}), 30) << "the open list's frame";
+        EXPECT_GT(p.Light({810, 362, 980, 392}), 30) << "the first entry, scaled";
+    }
     Global::UI->UI->Panel().Close();
     ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
     Global::SAVE->SaveByID(1);
@@ -248,7 +259,7 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
         Picture p = Shot("save_page_1024", 1024, 768);
         bars(p);
         EXPECT_GT(p.Light({75, 229, 277, 267}), 80) << "the filled slot's title, scaled";
-        EXPECT_GT(p.Light({427, 608, 597, 640}), 30) << "the page number, scaled";
+        EXPECT_GT(p.Light({470, 598, 555, 618}), 30) << "the page number, scaled";
     }
 }
 
