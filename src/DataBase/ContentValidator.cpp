@@ -199,13 +199,20 @@ std::vector<ContentIssue> ContentValidator::Validate(const IContentSource& sourc
             if (!Inside(m, level->positions[i])) c.Issue(level->file, "positions[" + std::to_string(i) + "]", "cell outside the map");
             taken.insert(level->positions[i]);
         }
-        for (size_t r = 0; r < level->newRoles.size(); ++r)
+        for (size_t r = 0; r < level->newRoles.size(); ++r) {
+            // A heal mode runs its secondary mode when it has no patient: a heal mode there would
+            // run itself again without end.
+            const EM_RobotActionType sub = level->newRoles[r]->subRobotActionType;
+            if (sub == EM_RobotActionType::先知 || sub == EM_RobotActionType::补给)
+                c.Issue(level->file, "newRoles[" + std::to_string(r) + "].subRobotActionType",
+                        "a heal mode (" + EnumName(sub) + ") cannot be a secondary mode");
             for (size_t i = 0; i < level->newRoles[r]->positions.size(); ++i) {
                 Vector2Int cell = level->newRoles[r]->positions[i];
                 std::string field = "newRoles[" + std::to_string(r) + "].positions[" + std::to_string(i) + "]";
                 if (!Inside(m, cell)) c.Issue(level->file, field, "cell outside the map");
                 else if (!taken.insert(cell).second) c.Issue(level->file, field, "cell already taken");
             }
+        }
     }
     return issues;
 }

@@ -48,13 +48,15 @@ bool Feature_Setting::KeepDamaged(const std::string& reason) {
     return false;
 }
 
-void Feature_Setting::Apply() {
-    if (damagedInPlace && !KeepDamaged("损坏的设置文件仍在原处")) return;
+bool Feature_Setting::Apply() {
+    if (damagedInPlace && !KeepDamaged("损坏的设置文件仍在原处")) return false;
     try {
         BinaryHelper::Instance().Save(FILE, setData);
     } catch (const std::exception& e) {
         DebugUtil::LogError(std::string("GameSetting : 保存游戏设置失败! ") + e.what(), DebugUtil::红);
+        return false;
     }
+    return true;
 }
 
 }  // namespace Marovane::Runtime

@@ -24,8 +24,9 @@ public:
     Setting& SetData() { return setData; }
     void SetData(const Setting& s) { setData = s; }
 
-    // Called by the settings pages when they close: writes the whole record.
-    void Apply();
+    // Called by the settings pages when they close: writes the whole record. False when nothing was
+    // written (the write failed, or a damaged file that could not be moved aside is in the way).
+    bool Apply();
     // Called by the duel screen: 0 stops game time, 1 is normal speed.
     void TimeScale(float scale);
 

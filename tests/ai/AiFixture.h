@@ -42,13 +42,14 @@ public:
     }
 
     // Stands in for the duel screens: a duel waiting for its end is composed, played to its end by
-    // the duel runner and marked over. Counts the duels.
+    // the duel runner and marked over. Counts the duels and keeps the acceptor's weapon.
     void PlayWaitingDuel() {
         if (!duel.challenger || op.duelOver) return;
         DuelRunner runner(duel);
         runner.Compose(duel.challenger, duel.acceptor,
                        Ostrel::Utility::RunTimeUtil::DistanceTo(duel.challenger->CellPosCurrent,
                                                                 duel.acceptor->CellPosCurrent));
+        acceptorWeaponAtDuel = duel.acceptor->DuelWeapon;
         runner.Play();
         ++duelsPlayed;
         op.duelOver = true;
@@ -133,6 +134,7 @@ public:
     }
 
     int nextItemID = 9000;
+    std::shared_ptr<Item> acceptorWeaponAtDuel;  // as the stand-in found it
     int duelsPlayed = 0;
     int turnEnds = 0;
     Feature_Operate op;

@@ -2,9 +2,12 @@
 // alert unit choosing target, cell and weapon; hold with one and with no target in reach; march
 // reaching its cell, stopping before a held cell; charge's approach and the 3-tile rule of a supply
 // healer falling back to charge; charge with no enemy at all; the staff choice for several missing
-// HP amounts and the combat healer's threshold at exactly half.
+// HP amounts and the combat healer's threshold at exactly half; a whole faction turn of mixed modes
+// through the driver, and again through the turn flow's computer-turn state (one banner, for the only
+// faction with units, and OnFactionTurnEnd once).
 #include <gtest/gtest.h>
 
+#include "Feature/Operate/RobotTurn/State_EnterRobotTurn.h"
 #include "Feature/Robot/ActionMode/CombatHealMode.h"
 #include "Feature/Robot/ActionMode/HealingSupportMode.h"
 #include "Feature/Robot/RobotHelper.h"
@@ -217,6 +220,56 @@ TEST_F(ModeTest, AWholeFactionTurnOfMixedModes) {
     EXPECT_FALSE(hold->IsActive);
     EXPECT_TRUE(idle->IsActive);
     EXPECT_EQ(turnEnds, 1);
+}
+
+TEST_F(ModeTest, AWholeFactionTurnThroughTheTurnFlow) {
+    Global::UI = &ui;  // the banner is a page
+    std::vector<EM_Faction> banners;
+    Feature_Message::MESSAGE->Register(
+        EM_MessageID::OnFactionTurnAnimeEnd,
+        MessageAction<>::Bind(this, "banner", [&] { banners.push_back(data.CurrentTurnFaction); }));
+    data.ClearFactionQueue();
+    data.NextFaction();  // the player's turn; ally, enemy and neutral to come
+    const int turn = data.CurrentTurnNumber;
+    auto hero = Target({20, 6});
+    auto idle = Fighter({2, 2}, EM_RobotActionType::无);
+    auto alert = Fighter({2, 9}, EM_RobotActionType::警戒, 2);
+    auto charge = Fighter({10, 6}, EM_RobotActionType::冲锋, 4);
+    auto march = Fighter({3, 6}, EM_RobotActionType::行军);
+    march->OnlyMoveTarget = {5, 6};
+    auto healer = Bot("h", {3, 2}, EM_Faction::敌人, EM_RobotActionType::补给);
+    SetJob(*healer, EM_Job::僧侣, {}, 4);
+    healer->HealerDistance = 5;
+    healer->Level = SO_Config::CONFIG->MAX_LEVEL;  // no experience window
+    GiveStaff(*healer, Arm(10, 100, 0, 0, 1, 1));
+    idle->Hp = idle->九维生命值上限 - 5;
+
+    engine::LogCapture log;
+    op.Start<Operate::State_EnterRobotTurn>();
+    int frames = 0;
+    while (!op.robotTurnOver && frames < 4000) {
+        ui.OnUpdate();
+        op.OnUpdate();
+        eng->Step();
+        roles.OnUpdate();
+        ++frames;
+    }
+    ASSERT_TRUE(op.robotTurnOver) << "after " << frames << " frames";
+    EXPECT_EQ(banners, (std::vector<EM_Faction>{EM_Faction::敌人}));
+    EXPECT_EQ(turnEnds, 1);
+    EXPECT_EQ(data.CurrentTurnNumber, turn + 1);
+    const auto lines = AiLines(log);
+    ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "补给 士兵: 不需要移动, 直接原地发起治疗");  // healers with patients first
+    EXPECT_EQ(lines[1], "行军 士兵: 目的地为 (5, 6), 移动到 (5, 6), 不可发起决斗, 直接待机");
+    EXPECT_EQ(lines[2], "冲锋 士兵: 距离目标 " + hero->Name + " 太远, 无法进行攻击, 移动到 (14, 6) 位置");
+    EXPECT_EQ(lines[3], "警戒 士兵: 周围没有可以攻击的敌军, 维持警戒, 原地待机");
+    EXPECT_EQ(idle->Hp, idle->九维生命值上限);
+    EXPECT_EQ(march->CellPosCurrent, (Vector2Int{5, 6}));
+    EXPECT_EQ(charge->CellPosCurrent, (Vector2Int{14, 6}));
+    EXPECT_EQ(duelsPlayed, 0);
+    // The faction's units were readied again when its turn ended.
+    for (const auto& unit : {idle, alert, charge, march, healer}) EXPECT_TRUE(unit->IsActive);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // Pins the manual page: each opening starts on the attribute tab with the other tabs' contents
 // hidden (also after another tab was left shown); the skill tab lists every skill but 无 in the
 // table's order with its composed texts, and choosing it twice gives the same entries, not twice
-// as many; the affix tab likewise.
+// as many; the affix tab likewise; the current tab's button alone wears the highlighted skin.
 #include "DataBase/SO_Affix.h"
 #include "DataBase/SO_Skill.h"
 #include "UI/Menu/UI_Manual_Controller.h"
+#include "UI/View/UI_RoleStatus_Item_View.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiImage.h"
 #include "menus/MenusFixture.h"
 
 namespace menus_tests {
@@ -61,6 +66,36 @@ TEST_F(ManualPageTest, TheSkillAndAffixTabsListTheTablesOnce) {
     Tab(2).button->onClick.Invoke();
     EXPECT_EQ(manual->affixManualList.size(), affixes);
     EXPECT_EQ(manual->skillManualList.size(), skills.size()) << "kept while hidden";
+}
+
+TEST_F(ManualPageTest, OnlyTheCurrentTabIsHighlighted) {
+    auto skins = [&] {
+        std::vector<std::string> out;
+        for (const auto& tab : manual->view->manualDataList) {
+            const auto* view = tab.buttonView;
+            if (!view || !view->物品按钮图标 || !view->物品按钮图标->sprite) {
+                out.push_back("");
+                continue;
+            }
+            const std::string name = view->物品按钮图标->sprite->name;
+            out.push_back(name == e.rt().graphics().LoadSprite(view->高亮)->name   ? "高亮"
+                          : name == e.rt().graphics().LoadSprite(view->默认)->name ? "默认"
+                                                                                   : name);
+        }
+        return out;
+    };
+    EXPECT_EQ(skins(), (std::vector<std::string>{"高亮", "默认", "默认"}));
+    for (int chosen : {2, 1, 0}) {
+        SCOPED_TRACE(chosen);
+        Tab(chosen).button->onClick.Invoke();
+        std::vector<std::string> want(3, "默认");
+        want[size_t(chosen)] = "高亮";
+        EXPECT_EQ(skins(), want);
+    }
+    Tab(2).button->onClick.Invoke();
+    manual->Close();
+    Press(*Page<UI_MainMenu_Controller>(), "游戏手册");
+    EXPECT_EQ(skins(), (std::vector<std::string>{"高亮", "默认", "默认"}));
 }
 
 }  // namespace

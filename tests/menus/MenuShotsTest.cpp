@@ -2,8 +2,11 @@
 // title after the first tap, the main menu after the second (its gold frame and its eight light
 // item labels over the title picture), the settings page and back, the save page with one filled
 // slot and back, then a tap on "开始游戏" and its question's OK, a touch held through the overture
-// and level 1's map reached with its HUD. Sampling checks each picture; OSTREL_MENU_SHOTS=DIR keeps
-// them. Without a display the test is skipped; tests/scripts/menu_shots.sh runs it under Xvfb.
+// and level 1's map reached with its HUD; and once more letterboxed in a 1024 x 768 window (the
+// design size scaled by 1024/1920 between two black bars of 96 rows): the main menu, the settings
+// page with its lists (and its resolution list open) and the save page with one filled slot. Sampling checks
+// each picture; OSTREL_MENU_SHOTS=DIR keeps them. Without a display the tests are skipped;
+// tests/scripts/menu_shots.sh runs them under Xvfb.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +19,7 @@
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
 #include "UI/Map/UI_Map_Controller.h"
+#include "UI/Menu/Mono_Dropdown.h"
 #include "UI/Menu/UI_MainMenu_Controller.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Menu/UI_Overture_Controller.h"
@@ -26,6 +30,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/PlatformFactory.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "support/Harness.h"
 
 using namespace Marovane::Runtime;
@@ -101,7 +107,7 @@ protected:
     bool PageIs() {
         return Global::UI && Global::UI->UI && Global::UI->UI->Panel().CurrentIsType<T>();
     }
-    Picture Shot(const std::string& name) {
+    Picture Shot(const std::string& name, int width = 1920, int height = 1080) {
         const std::string path = testing_support::TempDir("menu-shots") + "/" + name + ".png";
         rt->platform().CaptureScreenshot(path);
         driver->Step(3);
@@ -111,14 +117,19 @@ protected:
         EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
         if (const char* keep = std::getenv("OSTREL_MENU_SHOTS"))
             engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
-        EXPECT_EQ(image.width, 1920);
-        EXPECT_EQ(image.height, 1080);
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
         return Picture(std::move(image));
     }
 
     std::unique_ptr<engine::Runtime> rt;
     std::unique_ptr<engine::InputDriver> driver;
 };
+
+// Pixels that are not black.
+int Lit(const Picture& p, Box b) {
+    return p.Count(b, [](const engine::Color32& c) { return c.r > 16 || c.g > 16 || c.b > 16; });
+}
 
 TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
     ASSERT_TRUE(Until([this] { return OpeningOpen(); }, 900));
@@ -194,6 +205,62 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
     ASSERT_TRUE(PageIs<UI_Map_Controller>());
     Picture p = Shot("level1");
     EXPECT_GT(p.Colours({0, 0, 1920, 1080}), 40) << "the map of level 1";
+}
+
+TEST_F(MenuShots, LetterboxedAt1024x768) {
+    ASSERT_TRUE(Until([this] { return OpeningOpen(); }, 900));
+    driver->Step(30);
+    driver->Tap(960, 540);
+    driver->Step(10);
+    driver->Tap(960, 540);
+    ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
+    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
+    driver->Step(30);
+    auto bars = [](const Picture& p) {
+        EXPECT_EQ(Lit(p, {0, 0, 1024, 94}), 0) << "top bar";
+        EXPECT_EQ(Lit(p, {0, 674, 1024, 768}), 0) << "bottom bar";
+    };
+    {
+        Picture p = Shot("main_menu_1024", 1024, 768);
+        bars(p);
+        EXPECT_GT(p.Gold({362, 229, 367, 635}), 100) << "the menu's frame, scaled";
+        for (int k = 0; k < 8; ++k)
+            EXPECT_GT(p.Light({437, 256 + 47 * k, 587, 273 + 47 * k}), 30) << "label of item " << k;
+    }
+    auto* menu = Global::UI->UI->Panel().current();
+    for (auto* item : dynamic_cast<UI_MainMenu_Controller*>(menu)->menuItemUIList)
+        if (item->菜单项文本->text == "游戏设置") item->菜单项按钮->onClick.Invoke();
+    ASSERT_TRUE(Until([this] { return PageIs<UI_Setting_Controller>(); }, 30));
+    driver->Step(10);
+    {
+        Picture p = Shot("settings_1024", 1024, 768);
+        bars(p);
+        EXPECT_GT(p.Gold({17, 256, 21, 512}), 80) << "the page's frame, scaled";
+        EXPECT_GT(p.Light({96, 192, 480, 267}), 150) << "the volume labels, scaled";
+        EXPECT_GT(p.Light({800, 322, 990, 352}), 30) << "the current resolution, scaled";
+    }
+    auto* settings = dynamic_cast<UI_Setting_Controller*>(Global::UI->UI->Panel().current());
+    ASSERT_NE(settings, nullptr);
+    settings->view->屏幕分辨率设置->dropButton->onClick.Invoke();
+    driver->Step(15);
+    {
+        Picture p = Shot("settings_list_1024", 1024, 768);
+        bars(p);
+        EXPECT_GT(p.Gold({800, 356, 990, 362}), 30) << "the open list's frame";
+        EXPECT_GT(p.Light({810, 362, 980, 392}), 30) << "the first entry, scaled";
+    }
+    Global::UI->UI->Panel().Close();
+    ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
+    Global::SAVE->SaveByID(1);
+    Global::SAVE->saveFromPrepare = true;
+    Global::UI->UI->Panel().Open<UI_Save_Controller>();
+    driver->Step(10);
+    {
+        Picture p = Shot("save_page_1024", 1024, 768);
+        bars(p);
+        EXPECT_GT(p.Light({75, 229, 277, 267}), 80) << "the filled slot's title, scaled";
+        EXPECT_GT(p.Light({470, 598, 555, 618}), 30) << "the page number, scaled";
+    }
 }
 
 }  // namespace

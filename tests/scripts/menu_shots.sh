@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the menus' screenshot test (opening, main menu, a new game to level 1) under a virtual X
-# server (Xvfb) at 1920 x 1080, or says why it is skipped.
+# Runs the menus' screenshot tests (opening, main menu, a new game to level 1 at 1920 x 1080; the
+# main menu, settings and save pages letterboxed in a 1024 x 768 window) under a virtual X server
+# (Xvfb) of 1920 x 1080, or says why it is skipped.
 set -euo pipefail
 build=$2
 if [ ! -x "$build/tests/test_menus" ]; then

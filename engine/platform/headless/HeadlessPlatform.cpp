@@ -15,6 +15,7 @@ namespace engine {
 HeadlessPlatform::HeadlessPlatform(double frameTime, Vector2Int screen, const std::string& fontPath)
     : frameTime_(frameTime),
       screen_(screen),
+      desktop_(screen),
       codec_(MakeSdlImageCodec()),
       fonts_(MakeTtfFontEngine(fontPath)),
       mixer_(std::make_unique<NullMixer>()) {}
@@ -29,6 +30,16 @@ bool HeadlessPlatform::PollEvents(Input& input) {
 void HeadlessPlatform::SetResolution(int width, int height, FullScreenMode mode, int) {
     if (width > 0 && height > 0) screen_ = {width, height};
     mode_ = mode;
+}
+
+std::vector<DisplayInfo> HeadlessPlatform::Displays() const {
+    if (displayModes.empty()) return Platform::Displays();
+    DisplayInfo d;
+    d.name = "headless display";
+    d.systemWidth = desktop_.x;
+    d.systemHeight = desktop_.y;
+    d.resolutions = displayModes;
+    return {d};
 }
 
 void HeadlessPlatform::Render(Scene& scene) {

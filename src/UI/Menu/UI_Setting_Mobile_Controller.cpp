@@ -11,6 +11,7 @@
 #include "Feature/Global.h"
 #include "UI/UIExtender.h"
 #include "UI/UISystem.h"
+#include "UI/Window/UI_Tip_Controller.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 
@@ -76,7 +77,9 @@ void UI_Setting_Mobile_Controller::OnOpen() {
 
 void UI_Setting_Mobile_Controller::OnClose() {
     if (view) UIExtender::PlaySound(view->soundClose);
-    if (Global::SETTING) Global::SETTING->Apply();
+    // A failed write keeps the file as it was and says so.
+    if (Global::SETTING && !Global::SETTING->Apply())
+        OpenWindow<UI_Tip_Controller>(std::string(WRITE_FAILED_TEXT));
 }
 
 void UI_Setting_Mobile_Controller::SetMusicVolume(float volume) {

@@ -3,7 +3,7 @@
 // rounded half to even into whole percents) and the eleven on/off switches, each changing its
 // setting at once with its live effect; eight of them send RefreshMenuName (safely: skipped
 // outside a level) so that the map HUD can retitle its buttons. Each opening reloads the widgets
-// from the settings record; the close writes the settings file.
+// from the settings record; the close writes the settings file, and a failed write shows a tip.
 #include "Data/Save/Setting.h"
 #include "UI/Menu/UI_Setting_View.h"
 #include "UI/Panel/UIPanelController.h"
@@ -13,6 +13,8 @@ namespace Marovane::Runtime {
 class UI_Setting_Mobile_Controller : public Ostrel::UI::UIPanelController {
 public:
     using ViewType = UI_Setting_View;
+    static constexpr const char* WRITE_FAILED_TEXT = "<color=red>设置保存失败!</color>";
+
     UI_Setting_Mobile_Controller(Ostrel::UI::UIBaseManager* manager, Ostrel::UI::UIBaseView* view,
                                  Ostrel::Utility::ClassId id);
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "UI/Menu/Mono_Dropdown.h"
 #include "UI/UIExtender.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -61,6 +62,8 @@ void UI_Setting_View::Deserialize(const nlohmann::json& j) {
 
 void UI_Setting_View::BindWidgets() {
     if (desktop) {
+        Bind(屏幕分辨率设置, "屏幕分辨率设置");
+        Bind(游戏帧率设置, "游戏帧率设置");
         Bind(全屏模式, "全屏模式");
         Bind(无边框窗口模式, "无边框窗口模式");
         Bind(窗口模式, "窗口模式");

@@ -1,7 +1,8 @@
 #pragma once
 // The settings pages' widgets: the on/off switch entry, and the page view with the two volume
 // sliders and their step buttons, the eleven switches, the close button and the sounds; the desktop
-// page's template adds the screen-mode buttons (and is marked "desktop").
+// page's template adds the resolution and frame-rate lists and the screen-mode buttons (and is
+// marked "desktop").
 #include <functional>
 #include <string>
 
@@ -46,9 +47,13 @@ private:
     bool enable = false;
 };
 
+class Mono_Dropdown;
+
 class UI_Setting_View : public Ostrel::UI::UIPanelView {
 public:
     bool desktop = false;
+    Mono_Dropdown* 屏幕分辨率设置 = nullptr;
+    Mono_Dropdown* 游戏帧率设置 = nullptr;
     engine::Button* 全屏模式 = nullptr;
     engine::Button* 无边框窗口模式 = nullptr;
     engine::Button* 窗口模式 = nullptr;

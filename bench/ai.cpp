@@ -1,0 +1,290 @@
+// One whole enemy turn on level 1's map (25 x 20): thirty computer units of mixed modes (警戒, 冲锋,
+// 固守, 行军, 补给, 先知, 无; armed as level 1's soldiers) against eight player units, put in the turn
+// flow's acting order and played through the turn driver frame by frame until OnFactionTurnEnd. Waits and
+// walks are skipped: every frame is one second of game time, so a delay ends on the next frame and a walk
+// takes one frame a cell; the duel screens are stood in for by composing and resolving each duel at once. The
+// units are placed again (untimed) before every turn. Reports the milliseconds of one turn, with its frames
+// and duels as counters; the second benchmark runs as many frames without the driver, so the difference of
+// the two is the AI's logic.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Data/Role/Item.h"
+#include "Data/Role/Robot.h"
+#include "DataBase/ContentDatabase.h"
+#include "DataBase/DirectoryContentSource.h"
+#include "DataBase/SO_Config.h"
+#include "DataBase/SO_Item.h"
+#include "DataBase/SO_OriginRole.h"
+#include "DataBase/SO_Tile_Info.h"
+#include "Feature/Battle.h"
+#include "Feature/Feature_Affix.h"
+#include "Feature/Feature_Bonus.h"
+#include "Feature/Feature_Data.h"
+#include "Feature/Feature_Database.h"
+#include "Feature/Feature_Duel.h"
+#include "Feature/Feature_Event.h"
+#include "Feature/Feature_Map.h"
+#include "Feature/Feature_Message.h"
+#include "Feature/Feature_Operate.h"
+#include "Feature/Feature_Robot.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_Setting.h"
+#include "Feature/Feature_Skill.h"
+#include "Feature/Global.h"
+#include "Feature/Operate/RobotTurn/State_EnterRobotTurn.h"
+#include "Launch/GameComponents.h"
+#include "Logic/RuleRandom.h"
+#include "Logic/Skill.h"
+#include "Utility/Runtime/MessageAction.h"
+#include "Utility/Runtime/RunTimeUtil.h"
+#include "Utility/Runtime/Serialize/SavePathHelper.h"
+#include "engine/core/LogSink.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/scene/GameObject.h"
+
+using namespace Marovane::Runtime;
+using M = EM_RobotActionType;
+
+namespace {
+
+// Skill kinds without a rule of their own act on nothing here.
+class QuietSkill : public Logic::Skill {
+public:
+    explicit QuietSkill(EM_Skill id) : id_(id) {}
+    EM_Skill ID() const override { return id_; }
+
+private:
+    EM_Skill id_;
+};
+
+struct World {
+    std::unique_ptr<engine::Runtime> rt;
+    Feature_Database db;
+    Feature_Data data;
+    Feature_Map map;
+    Feature_Role roles;
+    Feature_Setting setting;
+    Feature_Skill skills;
+    Feature_Bonus bonuses;
+    Feature_Affix affixes;
+    Feature_Message message;
+    Feature_Duel duel;
+    Feature_Event events;
+    Feature_Operate op;
+    Feature_Robot driver;
+    std::mt19937 random{20261229u};
+    int turnEnds = 0;
+    int duels = 0;
+    int lastFrames = 0;
+
+    World() {
+        engine::LogSink::Default().SetEcho(std::getenv("BENCH_AI_LOG") != nullptr);
+        const std::string content = std::string(OSTREL_SOURCE_DIR) + "/content";
+        rt = std::make_unique<engine::Runtime>(std::make_unique<engine::HeadlessPlatform>(1.0));
+        rt->assets().Open(content);
+        RegisterGameComponents(rt->scene());
+        const auto dir = std::filesystem::temp_directory_path() / "ostrel-bench-ai";
+        std::filesystem::create_directories(dir);
+        Ostrel::Utility::SavePathHelper::SetDataRoot(dir.string());
+        rt->prefs().Open((dir / "preferences.json").string());
+        DirectoryContentSource source(content);
+        ContentDatabase::Result loaded = ContentDatabase::Load(source);
+        std::shared_ptr<SO_Tile>* slots[] = {
+            &db.cursorTile,        &db.moveRangePlayer,   &db.moveRangeEnemy, &db.moveRangeNeutral,
+            &db.moveRangeFriend,   &db.awakeRange,        &db.attackRange,    &db.healRange,
+            &db.swapRange,         &db.highlightRange,    &db.movePathCross,  &db.movePathDownLeft,
+            &db.movePathDownRight, &db.movePathLeftRight, &db.movePathUpDown, &db.movePathUpLeft,
+            &db.movePathUpRight,   &db.moveArrowUp,       &db.moveArrowDown,  &db.moveArrowLeft,
+            &db.moveArrowRight};
+        for (size_t i = 0; i < loaded.overlayTiles.size() && i < 21; ++i) *slots[i] = loaded.overlayTiles[i];
+        engine::GameObject* mapObject = nullptr;
+        auto game = rt->assets().LoadJson("Game");
+        for (const auto& child : (*game)["children"])
+            if (child["name"] == "Map") mapObject = rt->scene().Instantiate(child);
+        Global::DATA = &data;
+        Global::MAP = &map;
+        Global::ROLE = &roles;
+        Global::DATABASE = &db;
+        Global::SETTING = &setting;
+        Global::SKILL = &skills;
+        Global::BONUS = &bonuses;
+        Global::AFFIX = &affixes;
+        Global::MESSAGE = &message;
+        Global::DUEL = &duel;
+        Global::EVENT = &events;
+        Global::OPERATE = &op;
+        Global::ROBOT = &driver;
+        skills.OnAdd();
+        for (const auto& m : EnumInfo<EM_Skill>::members)
+            if (!Feature_Skill::DB.contains(m.value))
+                Feature_Skill::DB.Add(m.value, std::make_shared<QuietSkill>(m.value));
+        bonuses.OnAdd();
+        affixes.OnAdd();
+        message.OnAdd();
+        if (!Feature_Message::MESSAGE) Feature_Message::MESSAGE = std::make_shared<Feature_Message::Bus>();
+        op.OnAdd();
+        driver.OnAdd();
+        map.Bind(mapObject);
+        map.PrintMap(1);
+        data.CurrentTurnFaction = EM_Faction::敌人;
+        Feature_Message::MESSAGE->Register(
+            EM_MessageID::OnFactionTurnEnd,
+            Ostrel::Utility::MessageAction<>::Bind(this, "turn end", [this] { ++turnEnds; }));
+        Logic::RuleRandom::Source = [this](int min, int maxExclusive) {
+            return std::uniform_int_distribution<int>(min, maxExclusive - 1)(random);
+        };
+    }
+
+    static SO_OriginRole Origin(EM_Role id, EM_Faction faction, bool soldier) {
+        SO_OriginRole o;
+        o.id = id;
+        o.faction = faction;
+        o.level = 5;
+        o.age = 20;
+        if (soldier) {
+            o.isSoldier = true;
+            o.soldierSign = "s";
+            o.soldierName = "士兵";
+            o.soldierGender = EM_Gender::男性;
+        }
+        return o;
+    }
+
+    bool Plain(Vector2Int cell) const {
+        auto info = map.GetTerrainInfo(cell);
+        return info && info->id == EM_Tile::平地;
+    }
+
+    // Eight player units on the plain in the middle and thirty computer units on plain cells
+    // around them (none within two tiles of a player unit); every third computer unit is hurt, so
+    // that the healers have patients.
+    std::vector<std::shared_ptr<Robot>> Place() {
+        roles.Clear();
+        random.seed(20261229u);
+        const EM_Role heroes[] = {EM_Role::齐格菲, EM_Role::克蕾儿, EM_Role::艾莉, EM_Role::霍克,
+                                  EM_Role::蒂娃,   EM_Role::莘,     EM_Role::里奥, EM_Role::塞提};
+        std::vector<Vector2Int> heroCells;
+        for (int y = 13; y <= 14; ++y)
+            for (int x = 14; x <= 17; ++x) heroCells.push_back({x, y});
+        for (size_t i = 0; i < heroCells.size(); ++i)
+            roles.NewRole(Origin(heroes[i], EM_Faction::玩家, false), heroCells[i], true);
+        std::vector<Vector2Int> cells;
+        for (int y = 19; y >= 0 && cells.size() < 30; --y)
+            for (int x = (y % 2); x < 25 && cells.size() < 30; x += 3) {
+                const Vector2Int c{x, y};
+                bool near = false;
+                for (Vector2Int h : heroCells) near = near || std::abs(h.x - c.x) + std::abs(h.y - c.y) <= 2;
+                if (!near && Plain(c)) cells.push_back(c);
+            }
+        const M fighters[] = {M::警戒, M::冲锋, M::固守, M::行军, M::警戒, M::冲锋, M::无, M::警戒};
+        const EM_Role soldiers[] = {EM_Role::Soldier_剑士, EM_Role::Soldier_战士, EM_Role::Soldier_骑士,
+                                    EM_Role::Soldier_射手, EM_Role::Soldier_魔法师};
+        const EM_Item weapons[] = {EM_Item::铁剑, EM_Item::铁斧, EM_Item::铁枪, EM_Item::木弓,
+                                   EM_Item::烈焰之术};
+        std::vector<std::shared_ptr<Robot>> robots;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const bool healer = i % 5 == 4;
+            SO_OriginRole o =
+                Origin(healer ? EM_Role::Soldier_僧侣 : soldiers[i % 5], EM_Faction::敌人, true);
+            o.mainRobotActionType = healer ? (i % 10 == 4 ? M::补给 : M::先知) : fighters[i % 8];
+            o.healerDistance = 8;
+            o.items = {SO_Item::DB().At(healer ? EM_Item::治疗之杖 : weapons[i % 5])};
+            auto unit = std::dynamic_pointer_cast<Robot>(roles.NewRole(o, cells[i], true));
+            unit->SubRobotActionType = healer ? M::冲锋 : M::无;
+            const Vector2Int near = heroCells[i % heroCells.size()];
+            unit->OnlyMoveTarget = {near.x, near.y - 2};
+            if (i % 3 == 0) unit->Hp = std::max(1, unit->九维生命值上限 / 3);
+            robots.push_back(unit);
+        }
+        return robots;
+    }
+
+    // Stands in for the duel screens: the waiting duel is composed and resolved, then marked over.
+    void PlayWaitingDuel() {
+        if (!duel.challenger || op.duelOver) return;
+        duel.leftRole = duel.challenger;
+        duel.rightRole = duel.acceptor;
+        duel.distance = Ostrel::Utility::RunTimeUtil::DistanceTo(duel.challenger->CellPosCurrent,
+                                                                 duel.acceptor->CellPosCurrent);
+        duel.CalBattleData();
+        for (duel.currentBattleIndex = 0; duel.currentBattleIndex < static_cast<int>(duel.battleList.size());
+             ++duel.currentBattleIndex) {
+            const auto battle = duel.CurrentBattle();
+            for (duel.currentAttackIndex = 0;
+                 duel.currentAttackIndex < static_cast<int>(battle->attackQualityList.size());
+                 ++duel.currentAttackIndex) {
+                duel.CalAttackResult();
+                duel.CalSingleDamage();
+            }
+        }
+        ++duels;
+        op.duelOver = true;
+    }
+
+    // One faction turn, from the acting order to its OnFactionTurnEnd; the frames it took.
+    int Turn() {
+        // The turn flow's acting order: healers with patients first, then by mode.
+        op.FSM.GetState<Operate::State_EnterRobotTurn>()->TryGetRobotsInFaction();
+        driver.robotIndex = 0;
+        duel.challenger = nullptr;
+        op.duelOver = false;
+        const int before = turnEnds;
+        int frames = 0;
+        while (turnEnds == before && frames < 20000) {
+            driver.UpdateRobot();
+            PlayWaitingDuel();
+            rt->RunFrame();
+            roles.OnUpdate();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+void BM_EnemyTurn30Units(benchmark::State& state) {
+    World& w = TheWorld();
+    int frames = 0;
+    int duels = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Place();
+        w.duels = 0;
+        state.ResumeTiming();
+        frames = w.Turn();
+        duels = w.duels;
+    }
+    w.lastFrames = frames;
+    state.counters["frames"] = frames;
+    state.counters["duels"] = duels;
+}
+BENCHMARK(BM_EnemyTurn30Units)->Unit(benchmark::kMillisecond);
+
+// The frames of that turn without the driver: what the turn costs beyond its logic.
+void BM_FramesOfTheTurnWithoutTheAI(benchmark::State& state) {
+    World& w = TheWorld();
+    w.Place();
+    for (auto _ : state)
+        for (int i = 0; i < w.lastFrames; ++i) {
+            w.rt->RunFrame();
+            w.roles.OnUpdate();
+        }
+    state.counters["frames"] = w.lastFrames;
+}
+BENCHMARK(BM_FramesOfTheTurnWithoutTheAI)->Unit(benchmark::kMillisecond);
+
+}  // namespace
