@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectFrame.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -20,26 +21,34 @@ struct Candidate {
     Graphic* graphic;
     Canvas* canvas;
     int order;
-    int index;
+    bool placed;  // the graphic's object has a rect transform
+    Rect world;   // and this world rectangle
 };
 
-void Collect(GameObject* g, Canvas* canvas, bool blocks, std::vector<Candidate>& out, int& index) {
+// Walks the tree once, working out each object's rectangle from its parent's on the way down
+// instead of climbing the parents again for every graphic.
+void Collect(GameObject* g, Canvas* canvas, bool blocks, const RectFrame* parentFrame,
+             std::vector<Candidate>& out) {
     if (!g->activeSelf() || g->destroyed()) return;
     if (auto* c = g->GetComponent<Canvas>(); c && c->enabled() && !canvas) canvas = c;
     if (auto* cg = g->GetComponent<CanvasGroup>(); cg && cg->enabled()) {
         if (cg->ignoreParentGroups) blocks = true;
         if (!cg->blocksRaycasts) blocks = false;
     }
+    RectFrame frame;
+    auto* rt = g->GetComponent<RectTransform>();
+    if (rt) frame = ComputeRectFrame(*rt, parentFrame);
     if (canvas && blocks) {
         // The object remembers its graphics: no cast per component and raycast.
         static thread_local std::vector<Graphic*> graphics;
         graphics.clear();
         g->GetComponents(graphics);
+        const Rect world = rt ? WorldRectOf(frame) : Rect{};
         for (auto* gr : graphics)
             if (gr->enabled() && gr->raycastTarget)
-                out.push_back({gr, canvas, canvas->sortingOrder, index++});
+                out.push_back({gr, canvas, canvas->sortingOrder, rt != nullptr, world});
     }
-    for (auto& ch : g->children()) Collect(ch.get(), canvas, blocks, out, index);
+    for (auto& ch : g->children()) Collect(ch.get(), canvas, blocks, rt ? &frame : nullptr, out);
 }
 
 template <class T>
@@ -54,12 +63,14 @@ void EventSystem::RaycastAll(const Scene& scene, Vector2 screen, std::vector<Ray
     out.clear();
     static thread_local std::vector<Candidate> candidates;
     candidates.clear();
-    int index = 0;
-    for (auto& r : scene.roots()) Collect(r.get(), nullptr, true, candidates, index);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.order != b.order) return a.order > b.order;
-        return a.index > b.index;
-    });
+    for (auto& r : scene.roots()) Collect(r.get(), nullptr, true, nullptr, candidates);
+    // The higher sorting order first, then the later collected: reversed, the candidates are latest
+    // first already, and a stable sort on the order alone, skipped when they are in order, keeps
+    // that within each order.
+    std::reverse(candidates.begin(), candidates.end());
+    auto higherOrder = [](const Candidate& a, const Candidate& b) { return a.order > b.order; };
+    if (!std::is_sorted(candidates.begin(), candidates.end(), higherOrder))
+        std::stable_sort(candidates.begin(), candidates.end(), higherOrder);
     // The point in each canvas, worked out once per run of candidates on the same canvas.
     Canvas* canvas = nullptr;
     bool inViewport = false;
@@ -71,8 +82,7 @@ void EventSystem::RaycastAll(const Scene& scene, Vector2 screen, std::vector<Ray
             if (inViewport) world = canvas->ScreenToWorld(screen);
         }
         if (!inViewport) continue;
-        auto* rt = c.graphic->rectTransform();
-        if (!rt || !rt->Contains(world)) continue;
+        if (!c.placed || !c.world.Contains(world)) continue;
         if (!c.graphic->HitTest(world)) continue;
         out.push_back({c.graphic->gameObject(), c.graphic, c.canvas, world});
     }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectFrame.h"
 
 namespace engine {
 
@@ -12,6 +13,12 @@ Vector2 ReadVec2(const nlohmann::json& j, const char* key, Vector2 def) {
     auto it = j.find(key);
     if (it == j.end() || !it->is_array() || it->size() < 2) return def;
     return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+// The pivot's point in the parent's rectangle before the anchored position.
+Vector2 AnchorPoint(const RectTransform& t, const Rect& pr) {
+    Vector2 aMin{pr.x + t.anchorMin.x * pr.width, pr.y + t.anchorMin.y * pr.height};
+    Vector2 aMax{pr.x + t.anchorMax.x * pr.width, pr.y + t.anchorMax.y * pr.height};
+    return {aMin.x + (aMax.x - aMin.x) * t.pivot.x, aMin.y + (aMax.y - aMin.y) * t.pivot.y};
 }
 Canvas* SelfPlacingCanvas(const GameObject* g) {
     auto* c = g->GetComponent<Canvas>();
@@ -33,7 +40,9 @@ void RectTransform::Deserialize(const nlohmann::json& j) {
     sizeDelta = ReadVec2(j, "sizeDelta", sizeDelta);
 }
 
-RectTransform* RectTransform::Of(const GameObject* g) { return g ? g->GetComponent<RectTransform>() : nullptr; }
+RectTransform* RectTransform::Of(const GameObject* g) {
+    return g ? g->GetComponent<RectTransform>() : nullptr;
+}
 
 bool RectTransform::ParentFrame(Rect& parentRect, RectSpace& parentSpace) const {
     GameObject* g = gameObject();
@@ -45,38 +54,48 @@ bool RectTransform::ParentFrame(Rect& parentRect, RectSpace& parentSpace) const 
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& pr) const {
-    Vector2 aMin{pr.x + anchorMin.x * pr.width, pr.y + anchorMin.y * pr.height};
-    Vector2 aMax{pr.x + anchorMax.x * pr.width, pr.y + anchorMax.y * pr.height};
-    return {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
+    return AnchorPoint(*this, pr);
 }
 
-// The rectangle and the space together, walking up the parents once.
-void RectTransform::Compute(Rect& r, RectSpace& s) const {
-    GameObject* g = gameObject();
-    if (!g) {
-        r = {-pivot.x * sizeDelta.x, -pivot.y * sizeDelta.y, sizeDelta.x, sizeDelta.y};
-        s = {};
-        return;
-    }
-    if (auto* c = SelfPlacingCanvas(g)) {
-        r = c->rootRect();
-        s = c->rootSpace();
-        return;
-    }
-    Vector2 size = sizeDelta;
-    Rect pr;
-    RectSpace ps;
-    if (ParentFrame(pr, ps)) {
-        size.x += (anchorMax.x - anchorMin.x) * pr.width;
-        size.y += (anchorMax.y - anchorMin.y) * pr.height;
-        Vector2 pivotInParent = AnchorReference(pr) + anchoredPosition;
+RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent) {
+    GameObject* g = t.gameObject();
+    if (!g)
+        return {{-t.pivot.x * t.sizeDelta.x, -t.pivot.y * t.sizeDelta.y, t.sizeDelta.x, t.sizeDelta.y}, {}};
+    if (auto* c = SelfPlacingCanvas(g)) return {c->rootRect(), c->rootSpace()};
+    Vector2 size = t.sizeDelta;
+    RectSpace s;
+    if (parent) {
+        const Rect& pr = parent->rect;
+        size.x += (t.anchorMax.x - t.anchorMin.x) * pr.width;
+        size.y += (t.anchorMax.y - t.anchorMin.y) * pr.height;
+        Vector2 pivotInParent = AnchorPoint(t, pr) + t.anchoredPosition;
+        const RectSpace& ps = parent->space;
         s = {ps.ToWorld(pivotInParent), {ps.scale.x * g->localScale.x, ps.scale.y * g->localScale.y}};
     } else {
         Vector3 p = g->position();
         Vector3 sc = g->lossyScale();
         s = {{p.x, p.y}, {sc.x, sc.y}};
     }
-    r = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {{-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y}, s};
+}
+
+Rect WorldRectOf(const RectFrame& f) {
+    const Rect& r = f.rect;
+    Vector2 a = f.space.ToWorld({r.x, r.y});
+    Vector2 b = f.space.ToWorld({r.x + r.width, r.y + r.height});
+    float x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
+    float x1 = a.x < b.x ? b.x : a.x, y1 = a.y < b.y ? b.y : a.y;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The rectangle and the space together, walking up the parents once.
+void RectTransform::Compute(Rect& r, RectSpace& s) const {
+    GameObject* g = gameObject();
+    RectFrame parent;
+    const bool placed = g && !SelfPlacingCanvas(g) && ParentFrame(parent.rect, parent.space);
+    const RectFrame f = ComputeRectFrame(*this, placed ? &parent : nullptr);
+    r = f.rect;
+    s = f.space;
 }
 
 Rect RectTransform::rect() const {
@@ -94,14 +113,9 @@ RectSpace RectTransform::space() const {
 }
 
 Rect RectTransform::worldRect() const {
-    Rect r;
-    RectSpace s;
-    Compute(r, s);
-    Vector2 a = s.ToWorld({r.x, r.y});
-    Vector2 b = s.ToWorld({r.x + r.width, r.y + r.height});
-    float x0 = a.x < b.x ? a.x : b.x, y0 = a.y < b.y ? a.y : b.y;
-    float x1 = a.x < b.x ? b.x : a.x, y1 = a.y < b.y ? b.y : a.y;
-    return {x0, y0, x1 - x0, y1 - y0};
+    RectFrame f;
+    Compute(f.rect, f.space);
+    return WorldRectOf(f);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -114,7 +128,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
         sizeDelta.y = size - (hasParent ? (anchorMax.y - anchorMin.y) * pr.height : 0);
 }
 
-Canvas* RectTransform::canvas() const { return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr; }
+Canvas* RectTransform::canvas() const {
+    return gameObject() ? gameObject()->GetComponentInParent<Canvas>() : nullptr;
+}
 
 void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
     GameObject* g = gameObject();

@@ -22,14 +22,6 @@ int Manhattan(Vector2Int a, Vector2Int b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y);
 }
 
-// The heap's order: the smaller total first, then the earlier append.
-uint64_t Key(int total, unsigned sequence) {
-    return uint64_t(uint32_t(total) ^ 0x80000000u) << 32 | sequence;
-}
-bool Later(const AStar::OpenEntry& a, const AStar::OpenEntry& b) {
-    return a.key > b.key;
-}
-
 }  // namespace
 
 AStar& AStar::AS() {
@@ -51,6 +43,10 @@ void AStar::Reset() {
     aStarResult.minPath.clear();
     aStarResult.moveDirections.clear();
     aStarResult.movePositions.clear();
+    for (auto& open : needVisitList) {
+        open.nodes.clear();
+        spare_.push_back(std::move(open.nodes));
+    }
     needVisitList.clear();
     hadVisitedList.clear();
     nodes.clear();
@@ -61,7 +57,7 @@ void AStar::Reset() {
 int AStar::StepCost(size_t at, Vector2Int cell) {
     int& cost = stepCost_[at];
     if (cost == kUnread) {
-        auto info = Global::MAP ? Global::MAP->GetTerrainInfo(cell) : nullptr;
+        const SO_Tile_Info* info = Global::MAP ? Global::MAP->TerrainInfoAt(cell) : nullptr;
         // A cell without terrain is impassable for every move type.
         cost = info ? info->cost[aStarParam.moveType] : Global::MAX;
     }
@@ -71,24 +67,38 @@ int AStar::StepCost(size_t at, Vector2Int cell) {
 void AStar::Append(const Node& n) {
     const int index = int(nodes.size());
     nodes.push_back(n);
-    const unsigned sequence = sequence_++;
-    if (Inside(n.pos)) cells_[At(n.pos)] = {kOpen, sequence, n.totalCost};
-    needVisitList.push_back({Key(n.totalCost, sequence), index});
-    std::push_heap(needVisitList.begin(), needVisitList.end(), Later);
+    if (Inside(n.pos)) cells_[At(n.pos)] = {kOpen, index, n.totalCost};
+    // Totals fall from front to back; a new total mostly lies near the back, the smallest.
+    auto it = needVisitList.end();
+    while (it != needVisitList.begin() && (it - 1)->total < n.totalCost) --it;
+    if (it == needVisitList.begin() || (it - 1)->total != n.totalCost) {
+        OpenTotal made{n.totalCost, 0, {}};
+        if (!spare_.empty()) {
+            made.nodes = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        it = needVisitList.insert(it, std::move(made)) + 1;
+    }
+    (it - 1)->nodes.push_back(index);
 }
 
 int AStar::TakeFirst() {
     while (!needVisitList.empty()) {
-        std::pop_heap(needVisitList.begin(), needVisitList.end(), Later);
-        const OpenEntry e = needVisitList.back();
-        needVisitList.pop_back();
-        const Vector2Int c = nodes[size_t(e.node)].pos;
+        OpenTotal& first = needVisitList.back();
+        if (first.head == first.nodes.size()) {
+            first.nodes.clear();
+            spare_.push_back(std::move(first.nodes));
+            needVisitList.pop_back();
+            continue;
+        }
+        const int node = first.nodes[first.head++];
+        const Vector2Int c = nodes[size_t(node)].pos;
         // Only the start can lie outside the map; it is never replaced.
-        if (!Inside(c)) return e.node;
+        if (!Inside(c)) return node;
         CellState& cell = cells_[At(c)];
-        if (cell.state != kOpen || cell.sequence != unsigned(e.key)) continue;  // replaced since
+        if (cell.state != kOpen || cell.node != node) continue;  // replaced since
         cell.state = kClosed;
-        return e.node;
+        return node;
     }
     return -1;
 }
@@ -103,8 +113,8 @@ void AStar::Search() {
     stepCost_.assign(cells, kUnread);
     cells_.assign(cells, CellState{});
     nodes.reserve(cells);
+    hadVisitedList.reserve(cells);
     FloodFill::EnemyCells(aStarParam.enemyFactions, width_, height_, enemy_);
-    sequence_ = 0;
 
     const Vector2Int target = aStarParam.targetPoint;
     const bool ignoreEnemyAtTarget = aStarParam.isIgnoreEnemyAtEndPos;
@@ -112,26 +122,20 @@ void AStar::Search() {
     for (int pi = TakeFirst(); pi >= 0; pi = TakeFirst()) {
         hadVisitedList.push_back(pi);
         const Node p = nodes[size_t(pi)];
-        // The neighbours within the budget and not closed, in the order Up, Left, Down, Right.
-        Vector2Int around[4];
-        int count = 0;
+        // The neighbours within the budget and not closed, in the order Up, Left, Down, Right (an
+        // append changes only its own cell, so each neighbour is judged and appended in one pass).
+        bool reached = false;
         for (const Vector2Int d : kSteps) {
             const Vector2Int c{p.pos.x + d.x, p.pos.y + d.y};
             if (!Inside(c)) continue;
             const size_t at = At(c);
-            int cost = StepCost(at, c);
-            if (enemy_[at] && !(ignoreEnemyAtTarget && c == target)) cost = Global::MAX;
+            const int terrain = StepCost(at, c);
+            const int cost = enemy_[at] && !(ignoreEnemyAtTarget && c == target) ? Global::MAX : terrain;
             // Costs are at most Global::MAX each and budgets at most Global::HALF_MAX in play; the sum
             // is taken in 64 bits so that no budget can overflow it.
             if (static_cast<long long>(p.usedCost) + cost > aStarParam.moveStep) continue;
             if (cells_[at].state == kClosed) continue;
-            around[count++] = c;
-        }
-        bool reached = false;
-        for (int k = 0; k < count; ++k) {
-            const Vector2Int c = around[k];
-            const size_t at = At(c);
-            Node n{pi, c, p.usedCost + StepCost(at, c), 0};
+            Node n{pi, c, p.usedCost + terrain, 0};
             n.totalCost = n.usedCost + Manhattan(c, target);
             if (cells_[at].state == kOpen && n.totalCost >= cells_[at].total) continue;
             if (c == target) {

@@ -6,10 +6,11 @@
 // reaches the target, not necessarily the cheapest. Neighbours are generated Up, Left, Down, Right
 // and ties on the total go to the node appended first; the routes the game takes follow from that.
 //
-// The open list is a binary heap on (total, append number): every append, a replacing one too, takes
-// a fresh number, so the heap's minimum is the list's first node with the smallest total. A replaced
-// node stays in the heap and is skipped when it surfaces. Grids mark the open and closed cells, and
-// each search reads a cell's terrain and the enemies' cells once.
+// The open list keeps, for every total, its nodes in append order; the first node of the smallest
+// total is the list's first node with the smallest total, as the list scan finds it. Every append, a
+// replacing one too, adds a new node, and a replaced node stays listed and is skipped when it
+// surfaces. Grids mark the open and closed cells, and each search reads a cell's terrain and the
+// enemies' cells once.
 //
 // The search runs on the main thread (no game state is read from another thread); the awaiting
 // caller resumes at the next pump, as it would after a search on the task pool.
@@ -35,11 +36,12 @@ public:
         int usedCost = 0;
         int totalCost = 0;
     };
-    // An entry of the open list's heap: the node's total and append number in one ordered key
-    // (total in the high half, append number in the low), and the node's index.
-    struct OpenEntry {
-        uint64_t key;
-        int node;
+    // The open nodes of one total, in append order (a node's index in `nodes` is its append number),
+    // from `head` on.
+    struct OpenTotal {
+        int total = 0;
+        size_t head = 0;
+        std::vector<int> nodes;
     };
     struct Param {
         std::shared_ptr<SO_Map> map;
@@ -71,7 +73,7 @@ public:
     Node startNode;
     Node targetNode;
     std::vector<Node> nodes;               // every node of the last search; the start is the first
-    std::vector<OpenEntry> needVisitList;  // a binary heap, entries of replaced nodes included
+    std::vector<OpenTotal> needVisitList;  // by falling total; entries of replaced nodes included
     std::vector<int> hadVisitedList;       // the closed nodes in the order closed
     Param aStarParam;
     Result aStarResult;
@@ -86,15 +88,15 @@ private:
 
     enum : uint8_t { kNone, kOpen, kClosed };
     int width_ = 0, height_ = 0;
-    unsigned sequence_ = 0;
     std::vector<int> stepCost_;   // per cell, kUnread until first asked
     std::vector<uint8_t> enemy_;  // per cell: an enemy stands there
     struct CellState {
         uint8_t state = kNone;  // kNone, kOpen, kClosed
-        unsigned sequence = 0;  // an open cell's node: its append number
+        int node = -1;          // an open cell's node
         int total = 0;          // and its total
     };
     std::vector<CellState> cells_;
+    std::vector<std::vector<int>> spare_;  // emptied node lists of totals no longer open, for reuse
 };
 
 }  // namespace Marovane::Runtime

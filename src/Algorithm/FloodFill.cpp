@@ -101,7 +101,7 @@ void FloodFill::Examine(Vector2Int c, int parentStep, int width, int height) {
     const size_t at = size_t(c.y) * size_t(width) + size_t(c.x);
     int& cost = cost_[at];
     if (cost == kUnread) {
-        auto info = Global::MAP ? Global::MAP->GetTerrainInfo(c) : nullptr;
+        const SO_Tile_Info* info = Global::MAP ? Global::MAP->TerrainInfoAt(c) : nullptr;
         // A cell without terrain is impassable for every move type.
         cost = enemy_[at] ? Global::MAX : info ? info->cost[floodFillParam.moveType] : Global::MAX;
     }

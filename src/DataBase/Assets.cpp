@@ -16,6 +16,7 @@
 #include "DataBase/SO_StealData.h"
 #include "DataBase/SO_Tile.h"
 #include "DataBase/SO_Tile_Info.h"
+#include "DataBase/TerrainRevision.h"
 
 namespace Marovane::Runtime {
 
@@ -296,6 +297,7 @@ void SO_Map::LoadAsset(const LoadedAsset& asset) {
     Storage().Set(m->id, m);
 }
 void SO_Map::BuildIndex() {
+    BumpTerrainRevision();
     grid_.assign(static_cast<size_t>(std::max(0, size.x)) * static_cast<size_t>(std::max(0, size.y)), -1);
     outside_.clear();
     for (size_t i = 0; i < algorithmTiles.size(); ++i) {
@@ -366,6 +368,7 @@ std::shared_ptr<SO_Tile> SO_Tile::FromJson(AssetReader& r) {
 void SO_Tile::LoadAsset(const LoadedAsset& asset) {
     auto t = ParseAsset<SO_Tile>(asset);
     Storage().Set(t->name, t);
+    BumpTerrainRevision();
 }
 
 std::shared_ptr<SO_Tile_Info> SO_Tile_Info::FromJson(AssetReader& r) {
@@ -384,6 +387,7 @@ std::shared_ptr<SO_Tile_Info> SO_Tile_Info::FromJson(AssetReader& r) {
 void SO_Tile_Info::LoadAsset(const LoadedAsset& asset) {
     auto t = ParseAsset<SO_Tile_Info>(asset);
     Storage().Set(t->id, t);
+    BumpTerrainRevision();
 }
 
 std::shared_ptr<SO_RobotAction_Type> SO_RobotAction_Type::FromJson(AssetReader& r) {

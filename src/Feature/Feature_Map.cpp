@@ -12,6 +12,7 @@
 #include "DataBase/SO_Map.h"
 #include "DataBase/SO_Tile.h"
 #include "DataBase/SO_Tile_Info.h"
+#include "DataBase/TerrainRevision.h"
 #include "Feature/Feature_Database.h"
 #include "Feature/Feature_Message.h"
 #include "Feature/Feature_Role/Feature_Role.h"
@@ -94,11 +95,31 @@ std::shared_ptr<SO_Tile_Info> Feature_Map::TerrainOf(const SO_Map& map, Vector2I
     return info ? *info : nullptr;
 }
 
-std::shared_ptr<SO_Tile_Info> Feature_Map::GetTerrainInfo(Vector2Int cell) const {
+const std::shared_ptr<SO_Tile_Info>* Feature_Map::Terrain(Vector2Int cell) const {
     if (!terrainOverride_.empty())
-        if (auto it = terrainOverride_.find(cell); it != terrainOverride_.end()) return it->second;
+        if (auto it = terrainOverride_.find(cell); it != terrainOverride_.end()) return &it->second;
     if (!IsInMapRange(cell)) return nullptr;
-    return TerrainOf(*currentMap, cell);
+    TerrainGrid& g = terrainGrid_;
+    const SO_Map& map = *currentMap;
+    if (g.map != &map || g.size != map.size || g.revision != TerrainRevision() ||
+        g.tiles != SO_Tile::DB().size() || g.kinds != SO_Tile_Info::DB().size()) {
+        g = {&map, map.size, TerrainRevision(), SO_Tile::DB().size(), SO_Tile_Info::DB().size(), {}};
+        g.cells.resize(size_t(map.size.x) * size_t(map.size.y));
+        for (int y = 0; y < map.size.y; ++y)
+            for (int x = 0; x < map.size.x; ++x)
+                g.cells[size_t(y) * size_t(map.size.x) + size_t(x)] = TerrainOf(map, {x, y});
+    }
+    return &g.cells[size_t(cell.y) * size_t(map.size.x) + size_t(cell.x)];
+}
+
+std::shared_ptr<SO_Tile_Info> Feature_Map::GetTerrainInfo(Vector2Int cell) const {
+    const auto* info = Terrain(cell);
+    return info ? *info : nullptr;
+}
+
+const SO_Tile_Info* Feature_Map::TerrainInfoAt(Vector2Int cell) const {
+    const auto* info = Terrain(cell);
+    return info ? info->get() : nullptr;
 }
 
 engine::Vector3 Feature_Map::GetWorldPosition(Vector2Int cell) const {

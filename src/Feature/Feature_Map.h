@@ -6,8 +6,10 @@
 //
 // Cell (0, 0) is the lower left of the map, y grows upward. Every use of a cell outside the drawn map
 // logs the bounds error once and is refused.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -46,6 +48,9 @@ public:
     bool IsInMapRange(engine::Vector3Int cell) const { return IsInMapRange(cell.x, cell.y); }
     // The terrain record of a cell inside the drawn map; null outside it or without a record.
     std::shared_ptr<SO_Tile_Info> GetTerrainInfo(Vector2Int cell) const;
+    // The same answer without a shared pointer copy, for the searches that ask every cell; it stays
+    // valid until the terrain records, the current map or the placed terrain change.
+    const SO_Tile_Info* TerrainInfoAt(Vector2Int cell) const;
     std::shared_ptr<SO_Tile_Info> GetTerrainInfo(int x, int y) const {
         return GetTerrainInfo(Vector2Int{x, y});
     }
@@ -104,6 +109,19 @@ private:
     engine::TilePtr RangeTileOf(EM_Faction faction);
     std::unordered_map<const SO_Tile*, engine::TilePtr> tiles_;
     std::unordered_map<Vector2Int, std::shared_ptr<SO_Tile_Info>> terrainOverride_;
+
+    // What TerrainOf answers for every cell of the current map, read once instead of through the
+    // tile and terrain tables on every ask; read again when the map, its size, the number of tile or
+    // terrain records or the terrain revision differs from when it was made.
+    struct TerrainGrid {
+        const SO_Map* map = nullptr;
+        Vector2Int size;
+        uint64_t revision = 0;
+        size_t tiles = 0, kinds = 0;
+        std::vector<std::shared_ptr<SO_Tile_Info>> cells;  // y * width + x
+    };
+    const std::shared_ptr<SO_Tile_Info>* Terrain(Vector2Int cell) const;
+    mutable TerrainGrid terrainGrid_;
 };
 
 }  // namespace Marovane::Runtime

@@ -73,33 +73,42 @@ inline std::shared_ptr<SO_Map> AddMap(int id, const std::vector<std::string>& ro
     return SO_Map::DB().At(id);
 }
 
+// Enters (or replaces) the terrain kind with one step cost for every move type.
+inline void LoadKind(EM_Tile kind, int c) {
+    LoadJson(&SO_Tile_Info::LoadAsset, "Info_" + EnumName(kind),
+             {{"id", EnumName(kind)},
+              {"tileName", EnumName(kind)},
+              {"recoveryPoint", 0},
+              {"actionPoint", 0},
+              {"hitRate", 0},
+              {"evasionRate", 0},
+              {"power", 0},
+              {"defend", 0},
+              {"cost",
+               {{"lightArmor", c},
+                {"heavyArmor", c},
+                {"magic", c},
+                {"range", c},
+                {"knight", c},
+                {"pirate", c},
+                {"pegasus", c}}}});
+}
+
+// Enters (or replaces) the tile of a letter, of the given terrain kind.
+inline void LoadTile(char letter, EM_Tile kind) {
+    LoadJson(&SO_Tile::LoadAsset, TileName(letter),
+             {{"sprite", ""},
+              {"defaultTerrainType", EnumName(kind)},
+              {"animatedSprites", nlohmann::json::array()},
+              {"animationSpeed", 0}});
+}
+
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const auto& t : Terrains()) {
-            const int c = t.cost;
-            LoadJson(&SO_Tile_Info::LoadAsset, "Info_" + EnumName(t.kind),
-                     {{"id", EnumName(t.kind)},
-                      {"tileName", EnumName(t.kind)},
-                      {"recoveryPoint", 0},
-                      {"actionPoint", 0},
-                      {"hitRate", 0},
-                      {"evasionRate", 0},
-                      {"power", 0},
-                      {"defend", 0},
-                      {"cost",
-                       {{"lightArmor", c},
-                        {"heavyArmor", c},
-                        {"magic", c},
-                        {"range", c},
-                        {"knight", c},
-                        {"pirate", c},
-                        {"pegasus", c}}}});
-            LoadJson(&SO_Tile::LoadAsset, TileName(t.letter),
-                     {{"sprite", ""},
-                      {"defaultTerrainType", EnumName(t.kind)},
-                      {"animatedSprites", nlohmann::json::array()},
-                      {"animationSpeed", 0}});
+            LoadKind(t.kind, t.cost);
+            LoadTile(t.letter, t.kind);
         }
         auto overlay = [](const char* n) {
             auto t = std::make_shared<SO_Tile>();

@@ -1,0 +1,19 @@
+#pragma once
+// A rect transform's rectangle and space worked out from its parent's, for walks down the object
+// tree that would otherwise climb the parents again for every object (the UI raycast). The answers
+// are those of RectTransform::rect(), space() and worldRect(), which use the same steps.
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+struct RectFrame {
+    Rect rect;        // in the object's own space, the pivot at the origin
+    RectSpace space;  // the object's own space as seen from the canvas camera's world
+};
+
+// `parent` is the frame of the object's parent when that parent has a rect transform, else null.
+RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent);
+// The frame's rectangle in world units of the canvas's camera.
+Rect WorldRectOf(const RectFrame& f);
+
+}  // namespace engine
