@@ -350,23 +350,25 @@ def hexc(c):
     return "#%02X%02X%02XFF" % c
 
 def battle_animes(jn, weapons):
+    # One set per weapon kind the job fights with, side and range; the clips are drawn by make-art,
+    # named by job, kind and range (the skill pose by job and side only).
     out = []
-    magic = "魔法" in J[jn][3]
     audio = {"soundHitStart": "SE_HitStart", "soundHit": "SE_Hit", "soundMissStart": "SE_MissStart", "soundMiss": "SE_Miss",
              "soundCriticalStart": "SE_CriticalStart", "soundCritical": "SE_Critical", "soundMagicStart": "SE_MagicStart",
              "soundMagicAttack": "SE_MagicAttack", "soundMagicHit": "SE_MagicHit", "soundMagicCritical": "SE_MagicCritical",
              "soundMagicMiss": "SE_MagicMiss"}
-    kinds = [w for w in weapons if w not in ("无", "治疗法杖")] or ["无"]
+    kinds = [w for w in dict.fromkeys(weapons) if w not in ("无", "治疗法杖")] or ["无"]
     for kind in kinds:
         for left in (True, False):
             for melee in (True, False):
                 side = "L" if left else "R"
                 dist = "Melee" if melee else "Ranged"
-                clip = lambda what: f"Anime_{jn}_{what}_{side}"
+                clip = lambda what: f"Anime_{jn}_{kind}_{dist}_{what}_{side}"
                 out.append({"animeOverTime": 0.85, "isLeft": left, "isMelee": melee, "itemID": "无", "itemTypeID": kind,
-                            "animeSkillActive": clip("SkillActive"), "animeRun": clip("Run" + dist), "animeHit": clip("Hit"),
-                            "animeCritical": clip("Critical"), "animeMiss": clip("Miss"), "animeAttackOver": clip("AttackOver"),
-                            "animeBattleOver": clip("BattleOver"), "battleAnimeAudio": audio})
+                            "animeSkillActive": f"Anime_{jn}_SkillActive_{side}", "animeRun": clip("Run"),
+                            "animeHit": clip("Hit"), "animeCritical": clip("Critical"), "animeMiss": clip("Miss"),
+                            "animeAttackOver": clip("AttackOver"), "animeBattleOver": clip("BattleOver"),
+                            "battleAnimeAudio": audio})
     return out
 
 def gen_jobs():
@@ -376,7 +378,7 @@ def gen_jobs():
         w4 = (weapons + ["无"] * 4)[:max(4, len(weapons))]
         o = {"id": jn, "jobName": jn, "isIgnoreTerrainAttribute": jn in ("邪神",), "moveStep": move, "moveSpeed": 4,
              "moveSpeedFast": 8, "soundMove": step, "moveType": mt, "jobChangeRequire": emblem,
-             "idleSprite": sprite("job_idle_" + jn), "jobAOC": "AOC_Map_" + jn, "readyAnimeFacingRight": False,
+             "idleSprite": sprite("job_idle_" + jn), "jobAOC": "AOC_Map_" + jn, "readyAnimeFacingRight": True,
              "battleReadyAOC": "AOC_Duel_" + jn}
         for fi, f in enumerate(FACTIONS, 1):
             o["颜色映射表" + f] = f"Palette_{jv:02d}_{fi}"

@@ -1,10 +1,13 @@
-// Makes the placeholder art of the game: one picture for every sprite address the data assets name
-// (read from CONTENT_DIR/data/SPRITES.md: terrain tiles, map overlays, job idle sprites, icons,
-// portraits, borders, masks), the unit sprite sheets with idle and walk frames and their animation
-// clips and controllers, and a UI panel. The tile assets themselves (plain or animated) are the
-// data's; this tool only draws. Everything is drawn by code from fixed seeds, so a run always
-// writes the same files; art/ and anim/ are cleared first, so nothing stale is left behind.
+// Makes the art of the game: one picture for every sprite address the data assets name (read from
+// CONTENT_DIR/data/SPRITES.md: terrain tiles, map overlays, job idle sprites, icons, portraits,
+// borders, masks); for every job (CONTENT_DIR/data/jobs) its map sheet with its clips and map
+// animation set, its duel sheet with the clips its battle animation sets name and its ready
+// animation; the duel page's main animator, effects, grounds and backdrop; the UI's frames, bars,
+// banners and small animators. The tile assets themselves (plain or animated) are the data's; this
+// tool only draws. Everything is drawn by code from fixed seeds, so a run always writes the same
+// files; art/ and anim/ are cleared first, so nothing stale is left behind.
 //   make-art CONTENT_DIR      (writes CONTENT_DIR/art/... and CONTENT_DIR/anim/...)
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,140 +21,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/AtomicFile.h"
-#include "engine/platform/sdl/media/SdlMedia.h"
-#include "engine/render/ImageCodec.h"
+#include "art/DuelAnim.h"
+#include "art/Figure.h"
+#include "art/Paint.h"
+#include "art/Scenery.h"
 
-using engine::Color32;
-using engine::Image;
-namespace fs = std::filesystem;
+using namespace art;
 
 namespace {
 
-constexpr int kTile = 32;
 constexpr int kIcon = 32;
 constexpr int kPortrait = 96;
-constexpr float kUiPixelsPerUnit = 100;
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "make-art: %s\n", what.c_str());
-    std::exit(1);
-}
-
-struct Rng {
-    uint32_t s;
-    explicit Rng(uint32_t seed) : s(seed ? seed : 1) {}
-    uint32_t Next() {
-        s ^= s << 13;
-        s ^= s >> 17;
-        s ^= s << 5;
-        return s;
-    }
-    int Range(int lo, int hi) { return lo + int(Next() % uint32_t(hi - lo + 1)); }
-};
-
-// FNV-1a over the name's UTF-8 bytes: the seed and colour of a generic picture.
-uint32_t Hash(const std::string& s) {
-    uint32_t h = 2166136261u;
-    for (unsigned char ch : s) {
-        h ^= ch;
-        h *= 16777619u;
-    }
-    return h;
-}
-
-Color32 C(int r, int g, int b, int a = 255) {
-    auto cl = [](int v) { return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v); };
-    return {cl(r), cl(g), cl(b), cl(a)};
-}
-Color32 Shade(Color32 c, int d) {
-    return C(c.r + d, c.g + d, c.b + d, c.a);
-}
-// A colour from a hue in [0, 360) at fixed saturation and value (integer arithmetic only).
-Color32 HueColor(int hue, int sat = 140, int val = 210) {
-    int region = (hue % 360) / 60, rem = (hue % 60) * 255 / 60;
-    int p = val * (255 - sat) / 255, q = val * (255 - sat * rem / 255) / 255,
-        t = val * (255 - sat * (255 - rem) / 255) / 255;
-    switch (region) {
-        case 0:
-            return C(val, t, p);
-        case 1:
-            return C(q, val, p);
-        case 2:
-            return C(p, val, t);
-        case 3:
-            return C(p, q, val);
-        case 4:
-            return C(t, p, val);
-        default:
-            return C(val, p, q);
-    }
-}
-Color32 ParseHex(const std::string& s) {  // "#RRGGBBAA"
-    auto byte = [&](int i) { return int(std::stoul(s.substr(1 + 2 * i, 2), nullptr, 16)); };
-    return C(byte(0), byte(1), byte(2), byte(3));
-}
-
-void Fill(Image& img, int x0, int y0, int w, int h, Color32 c) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            if (img.Contains(x, y)) img.at(x, y) = c;
-}
-void Disc(Image& img, float cx, float cy, float r, Color32 c) {
-    for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
-        for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x)
-            if (img.Contains(x, y) &&
-                (x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy) <= r * r)
-                img.at(x, y) = c;
-}
-void Speckle(Image& img, int x0, int y0, int w, int h, Rng& rng, Color32 base, int spread) {
-    for (int y = y0; y < y0 + h; ++y)
-        for (int x = x0; x < x0 + w; ++x)
-            if (img.Contains(x, y)) img.at(x, y) = Shade(base, rng.Range(-spread, spread));
-}
-void Border(Image& img, int x0, int y0, int w, int h, Color32 c) {
-    Fill(img, x0, y0, w, 1, c);
-    Fill(img, x0, y0 + h - 1, w, 1, c);
-    Fill(img, x0, y0, 1, h, c);
-    Fill(img, x0 + w - 1, y0, 1, h, c);
-}
-class Writer {
-public:
-    explicit Writer(fs::path root) : root_(std::move(root)), codec_(engine::MakeSdlImageCodec()) {}
-    void Png(const std::string& rel, const Image& img) {
-        std::string bytes, err;
-        if (!codec_->EncodePng(img, bytes, err)) Fail(rel + ": " + err);
-        Write(rel, bytes);
-    }
-    // An image that is one sprite, with its description (so its pixels per unit are the art's).
-    void Sprite(const std::string& rel, const Image& img, float pixelsPerUnit = kTile) {
-        Png(rel, img);
-        std::string name = fs::path(rel).stem().string();
-        Json(fs::path(rel).replace_extension(".sheet.json").string(),
-             {{"pixelsPerUnit", pixelsPerUnit},
-              {"sprites", {{{"name", name}, {"rect", {0, 0, img.width, img.height}}}}}});
-    }
-    void Json(const std::string& rel, const nlohmann::json& j) { Write(rel, j.dump(2) + "\n"); }
-    void Text(const std::string& rel, const std::string& s) { Write(rel, s); }
-    int count = 0;
-
-private:
-    void Write(const std::string& rel, const std::string& bytes) {
-        fs::path p = root_ / fs::u8path(rel);
-        fs::create_directories(p.parent_path());
-        std::string err;
-        if (!engine::WriteFileAtomic(p, bytes, &err, false)) Fail(p.string() + ": " + err);
-        ++count;
-    }
-    fs::path root_;
-    std::unique_ptr<engine::ImageCodec> codec_;
-};
 
 // ---- the list of sprite addresses the data names ----
 struct SpriteList {
     std::vector<std::pair<std::string, std::string>> sprites;  // (category, address) in file order
     Color32 player[4], enemy[4];
-    std::set<std::string> enemyJobs;  // jobs drawn in the enemy palette
 };
 
 SpriteList ReadSpriteList(const fs::path& file) {
@@ -172,21 +57,12 @@ SpriteList ReadSpriteList(const fs::path& file) {
             header += line + "\n";
         }
     }
-    // The header names the player palette, then the enemy palette and the jobs drawn in it.
+    // The header names the player palette, then the enemy palette.
     for (size_t i = header.find('#'); i != std::string::npos; i = header.find('#', i + 1))
         if (i + 9 <= header.size() && header.find_first_not_of("0123456789ABCDEFabcdef", i + 1) == i + 9)
             colors.push_back(ParseHex(header.substr(i, 9)));
     if (colors.size() != 8) Fail("the sprite list's header should name two palettes of four shades");
     for (int i = 0; i < 4; ++i) list.player[i] = colors[i], list.enemy[i] = colors[4 + i];
-    auto tagged = header.find("for jobs tagged ");
-    auto colon = header.find(": ", tagged), close = header.find(')', colon);
-    if (tagged == std::string::npos || colon == std::string::npos || close == std::string::npos)
-        Fail("the sprite list's header should name the jobs of the enemy palette");
-    std::stringstream jobs(header.substr(colon + 2, close - colon - 2));
-    for (std::string job; std::getline(jobs, job, ',');) {
-        job.erase(0, job.find_first_not_of(' '));
-        list.enemyJobs.insert(job);
-    }
     if (list.sprites.empty()) Fail("the sprite list names no sprites");
     return list;
 }
@@ -408,134 +284,6 @@ bool Overlay(const std::string& name, Image& out) {
     return false;
 }
 
-// ---- units ----
-enum class Weapon { None, Sword, Axe, Lance, Bow, Staff };
-
-// Unit bodies use only the four palette shades (dark to light), so palette swapping recolours them.
-struct Unit {
-    const Color32* shades;  // four
-    Weapon weapon;
-};
-
-Weapon JobWeapon(const std::string& job) {
-    static const std::map<std::string, Weapon> weapons = {
-        {"游侠", Weapon::Sword},     {"英雄", Weapon::Sword},   {"剑士", Weapon::Sword},
-        {"剑圣", Weapon::Sword},     {"勇者", Weapon::Sword},   {"盗贼", Weapon::Sword},
-        {"刺客", Weapon::Sword},     {"战士", Weapon::Axe},     {"战将", Weapon::Axe},
-        {"海贼", Weapon::Axe},       {"狂战士", Weapon::Axe},   {"重装战士", Weapon::Lance},
-        {"皇家守卫", Weapon::Lance}, {"骑士", Weapon::Lance},   {"圣骑士", Weapon::Lance},
-        {"重装骑士", Weapon::Lance}, {"天马", Weapon::Lance},   {"龙骑士", Weapon::Lance},
-        {"天空骑士", Weapon::Lance}, {"射手", Weapon::Bow},     {"狙击手", Weapon::Bow},
-        {"魔法师", Weapon::Staff},   {"魔导师", Weapon::Staff}, {"僧侣", Weapon::Staff},
-        {"圣者", Weapon::Staff},     {"先知", Weapon::Staff},   {"法皇", Weapon::Staff},
-        {"邪神", Weapon::Staff},     {"圣女", Weapon::Staff}};
-    auto it = weapons.find(job);
-    return it == weapons.end() ? Weapon::None : it->second;
-}
-
-// One 32x32 frame. facing: 0 down, 1 up, 2 left. step: walk phase 0..3 (-1: idle).
-void DrawUnit(Image& img, int ox, int oy, const Unit& unit, int facing, int step, bool ended) {
-    Color32 skin = C(240, 200, 160), hair = C(90, 60, 40), boot = C(60, 44, 30), outline = C(24, 24, 32);
-    const Color32* sh = unit.shades;
-    int bob = step == 1 || step == 3 ? -1 : 0;
-    int legA = step == 1 ? 2 : step == 3 ? -2 : 0;
-    auto px = [&](int x, int y, int w, int h, Color32 c) { Fill(img, ox + x, oy + y + bob, w, h, c); };
-    // shadow
-    for (int x = 9; x < 23; ++x) img.at(ox + x, oy + 29) = C(0, 0, 0, 70);
-    // legs
-    px(11, 22 + (legA > 0 ? -1 : 0), 4, 6, boot);
-    px(17, 22 + (legA < 0 ? -1 : 0), 4, 6, boot);
-    // body: dark flank, mid body, a light highlight and the lightest trim
-    px(9, 13, 14, 10, outline);
-    px(10, 14, 12, 8, sh[1]);
-    px(19, 14, 3, 8, sh[0]);
-    px(11, 14, 2, 5, sh[2]);
-    px(10, 19, 12, 2, sh[3]);
-    // head
-    px(11, 4, 10, 10, outline);
-    px(12, 5, 8, 8, skin);
-    if (facing == 1)
-        px(12, 5, 8, 6, hair);
-    else
-        px(12, 5, 8, 2, hair);
-    if (facing == 0) {
-        px(14, 8, 1, 2, outline);
-        px(17, 8, 1, 2, outline);
-    } else if (facing == 2) {
-        px(13, 8, 1, 2, outline);
-        px(17, 5, 3, 6, hair);
-    }
-    // weapon
-    Color32 steel = C(210, 214, 224), wood = C(140, 96, 50);
-    int hx = facing == 2 ? 7 : 23;
-    switch (unit.weapon) {
-        case Weapon::Sword:
-            px(hx, 8, 2, 12, steel);
-            px(hx - 1, 18, 4, 1, wood);
-            break;
-        case Weapon::Axe:
-            px(hx, 6, 2, 16, wood);
-            px(hx - 2, 6, 6, 5, steel);
-            break;
-        case Weapon::Lance:
-            px(hx, 2, 2, 24, wood);
-            px(hx - 1, 0, 4, 4, steel);
-            break;
-        case Weapon::Bow:
-            for (int y = 8; y < 22; ++y) px(hx + (y < 11 || y > 18 ? 1 : 0), y, 1, 1, wood);
-            break;
-        case Weapon::Staff:
-            px(hx, 6, 2, 18, wood);
-            px(hx - 1, 4, 4, 3, sh[3]);
-            break;
-        case Weapon::None:
-            break;
-    }
-    if (ended)
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                Color32& p = img.at(ox + x, oy + y);
-                if (p.a) {
-                    int g = (p.r + p.g + p.b) / 3;
-                    p = C(g, g, g, p.a);
-                }
-            }
-}
-
-struct UnitFrames {
-    Image sheet;
-    nlohmann::json desc;
-};
-
-UnitFrames UnitSheet(const Unit& unit) {
-    // Rows: idle (2), walk down (4), walk up (4), walk left (4), end (1); 4 columns.
-    UnitFrames u;
-    u.sheet = Image(kTile * 4, kTile * 5);
-    u.desc = {{"pixelsPerUnit", kTile}, {"pivot", {0.5, 0.5}}, {"sprites", nlohmann::json::array()}};
-    auto add = [&](const std::string& name, int col, int row) {
-        u.desc["sprites"].push_back({{"name", name}, {"rect", {col * kTile, row * kTile, kTile, kTile}}});
-    };
-    for (int i = 0; i < 2; ++i) {
-        DrawUnit(u.sheet, i * kTile, 0, unit, 0, i == 0 ? -1 : 1, false);
-        add("idle_" + std::to_string(i), i, 0);
-    }
-    const char* rows[3] = {"walk_down_", "walk_up_", "walk_left_"};
-    for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < 4; ++i) {
-            DrawUnit(u.sheet, i * kTile, (r + 1) * kTile, unit, r, i, false);
-            add(rows[r] + std::to_string(i), i, r + 1);
-        }
-    DrawUnit(u.sheet, 0, 4 * kTile, unit, 0, -1, true);
-    add("end_0", 0, 4);
-    return u;
-}
-
-nlohmann::json SpriteClip(const std::string& sheet, const std::string& prefix, int frames, float fps) {
-    nlohmann::json keys = nlohmann::json::array();
-    for (int i = 0; i < frames; ++i) keys.push_back({i / fps, sheet + ":" + prefix + std::to_string(i)});
-    return {{"loop", true}, {"length", frames / fps}, {"sprites", {{{"path", ""}, {"keys", keys}}}}};
-}
-
 // ---- UI pictures ----
 // A framed square in the name's colour with one of six glyphs on it.
 Image Glyph(const std::string& name, int size) {
@@ -738,6 +486,215 @@ void MenuArt(Writer& w) {
     w.Sprite("art/ui/ui_title.png", TitleImage(), kUiPixelsPerUnit);
 }
 
+// ---- the jobs: map and duel sets ----
+std::vector<nlohmann::json> ReadJobs(const fs::path& dir) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".json" && e.path().filename().string()[0] != '_')
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<nlohmann::json> jobs;
+    for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
+        try {
+            jobs.push_back(nlohmann::json::parse(in));
+        } catch (const std::exception& e) {
+            Fail(f.string() + ": " + e.what());
+        }
+    }
+    if (jobs.empty()) Fail("no job assets under " + dir.string() + " (run tools/gen-content.py)");
+    return jobs;
+}
+
+struct MapClipKind {
+    const char* suffix;  // of the clip address
+    const char* prefix;  // of the sheet's sprites
+    int frames;
+    const char* state;  // the map controller's state and bool
+};
+const MapClipKind kMapClips[5] = {{"Idle", "idle_", 2, "Idle"},
+                                  {"WalkUp", "walk_up_", 4, "Walk_Up"},
+                                  {"WalkDown", "walk_down_", 4, "Walk_Down"},
+                                  {"WalkHorizontal", "walk_left_", 4, "Walk_Horizontal"},
+                                  {"End", "end_", 1, "End"}};
+
+std::string MapClip(const std::string& job, int i) {
+    return "Map_" + job + "_" + kMapClips[i].suffix;
+}
+
+nlohmann::json SpriteClip(const std::string& sheet, const std::string& prefix, int frames, float fps) {
+    nlohmann::json keys = nlohmann::json::array();
+    for (int i = 0; i < frames; ++i) keys.push_back({i / fps, sheet + ":" + prefix + std::to_string(i)});
+    return {{"loop", true}, {"length", frames / fps}, {"sprites", {{{"path", ""}, {"keys", keys}}}}};
+}
+
+// The map controller: one state per bool, entered from any state when its bool is set, playing the
+// fallback job's clips (the keys the jobs' map animation sets replace).
+nlohmann::json MapController() {
+    nlohmann::json c = {{"parameters", nlohmann::json::array()},
+                        {"defaultState", "Idle"},
+                        {"states", nlohmann::json::array()},
+                        {"transitions", nlohmann::json::array()}};
+    for (int i = 0; i < 5; ++i) {
+        nlohmann::json p = {{"name", kMapClips[i].state}, {"type", "bool"}};
+        if (i == 0) p["default"] = true;
+        c["parameters"].push_back(p);
+        c["states"].push_back({{"name", kMapClips[i].state}, {"clip", MapClip("无", i)}});
+        c["transitions"].push_back({{"from", "any"},
+                                    {"to", kMapClips[i].state},
+                                    {"conditions", {{{"parameter", kMapClips[i].state}, {"mode", "if"}}}}});
+    }
+    return c;
+}
+
+// Rows: idle (2), walk down (4), walk up (4), walk left (4), end (1); 4 columns.
+void WriteMapSet(Writer& w, const nlohmann::json& job, const Look& look) {
+    const std::string sheetName = "map_" + look.job;
+    Image sheet(kTile * 4, kTile * 5);
+    nlohmann::json desc = {
+        {"pixelsPerUnit", kTile}, {"pivot", {0.5, 0.5}}, {"sprites", nlohmann::json::array()}};
+    auto add = [&](const std::string& name, int col, int row) {
+        desc["sprites"].push_back({{"name", name}, {"rect", {col * kTile, row * kTile, kTile, kTile}}});
+    };
+    for (int i = 0; i < 2; ++i) {
+        DrawMapFrame(sheet, i * kTile, 0, look, 0, i == 0 ? -1 : 1, false);
+        add("idle_" + std::to_string(i), i, 0);
+    }
+    const char* rows[3] = {"walk_down_", "walk_up_", "walk_left_"};
+    for (int r = 0; r < 3; ++r)
+        for (int i = 0; i < 4; ++i) {
+            DrawMapFrame(sheet, i * kTile, (r + 1) * kTile, look, r, i, false);
+            add(rows[r] + std::to_string(i), i, r + 1);
+        }
+    DrawMapFrame(sheet, 0, 4 * kTile, look, 0, -1, true);
+    add("end_0", 0, 4);
+    w.Png("art/unit/" + sheetName + ".png", sheet);
+    w.Json("art/unit/" + sheetName + ".sheet.json", desc);
+    const std::string dir = "anim/map/" + look.job + "/";
+    nlohmann::json overrides = nlohmann::json::object();
+    for (int i = 0; i < 5; ++i) {
+        const MapClipKind& k = kMapClips[i];
+        w.Json(dir + MapClip(look.job, i) + ".json",
+               SpriteClip(sheetName, k.prefix, k.frames, k.frames == 4 ? 8.f : 2.f));
+        overrides[MapClip("无", i)] = MapClip(look.job, i);
+    }
+    w.Json(dir + job.at("jobAOC").get<std::string>() + ".json",
+           {{"controller", "unit_controller"}, {"clips", overrides}});
+}
+
+// The duel sheet, every clip the job's battle animation sets name, the ready loop and its set.
+void WriteDuelSet(Writer& w, const nlohmann::json& job, const Look& look) {
+    WriteDuelSheet(w, look);
+    const std::string dir = "anim/duel/" + look.job + "/";
+    static const char* const fields[7] = {"animeSkillActive", "animeRun",  "animeHit",
+                                          "animeCritical",    "animeMiss", "animeAttackOver",
+                                          "animeBattleOver"};
+    std::set<std::string> written;
+    for (const auto& set : job.at("battleAnimeList")) {
+        const std::string kind = set.at("itemTypeID").get<std::string>();
+        if (std::find(look.kinds.begin(), look.kinds.end(), kind) == look.kinds.end())
+            Fail("job " + look.job + ": a battle animation set for " + kind +
+                 ", a kind it does not fight with");
+        for (const char* field : fields) {
+            const std::string clip = set.at(field).get<std::string>();
+            if (!written.insert(clip).second) continue;
+            w.Json(dir + clip + ".json", BattleClip(look, kind, field, set.at("isLeft").get<bool>(),
+                                                    set.at("isMelee").get<bool>()));
+        }
+    }
+    w.Json(dir + "Duel_" + look.job + "_Ready.json", ReadyClip(look));
+    w.Json(dir + job.at("battleReadyAOC").get<std::string>() + ".json",
+           {{"controller", "AC_Duel_Figure"}, {"clips", {{"Duel_无_Ready", "Duel_" + look.job + "_Ready"}}}});
+}
+
+std::string NamesText(const std::string& counts, const std::string& grounds, int jobCount) {
+    return "# Art addresses\n\n"
+           "Made by `build/tools/make-art content` (tools/make-art.cpp and tools/art/); every file under "
+           "art/\n"
+           "and anim/ is generated, the same on every run (the tool clears both folders first). Addresses "
+           "are\n"
+           "file names without extensions; every image has a `.sheet.json` description beside it. Map "
+           "pictures\n"
+           "are 32 x 32 pixels at 32 pixels per unit; UI pictures are at 100 pixels per unit; duel pictures "
+           "are\n"
+           "in design pixels (duel figures 96 x 96 at 0.5 pixels per unit, 192 design pixels).\n\n"
+           "## Pictures the data names\n"
+           "One picture for every address in data/SPRITES.md, in the folder of its section there. The tile\n"
+           "assets that show them (plain or animated) are the data's (data/tiles/), not art's.\n\n" +
+           counts +
+           "\nTerrain `tile_<kind>` and overlays `overlay_<name>` are drawn by kind; `job_idle_<job>` is "
+           "the\n"
+           "job's idle map frame; icons are framed glyphs, portraits busts, in a colour from the name.\n\n"
+           "## Jobs (" +
+           std::to_string(jobCount) +
+           ", every job in data/jobs)\n"
+           "Each job's look comes from its tags (mount, build, headgear), its weapon kinds and its "
+           "promotion.\n"
+           "Faction parts are drawn in the four player shades (the enemy shades for jobs tagged 法皇), so "
+           "the\n"
+           "palette swap recolours them on the map and in the duel.\n\n"
+           "- Map sheet `art/unit/map_<job>`: `idle_0..1`, `walk_down_0..3`, `walk_up_0..3`, "
+           "`walk_left_0..3`\n"
+           "  (the right walk is the left one mirrored), `end_0`; e.g. `map_射手:walk_left_2`.\n"
+           "- Map clips `anim/map/<job>/Map_<job>_Idle`, `_WalkUp`, `_WalkDown`, `_WalkHorizontal`, `_End`, "
+           "and\n"
+           "  the job's map animation set (its `jobAOC`, `AOC_Map_<job>`) over `unit_controller` (bool\n"
+           "  parameters and states `Idle`, `Walk_Up`, `Walk_Down`, `Walk_Horizontal`, `End`, entered from "
+           "any\n"
+           "  state when the bool is set; its own clips are job 无's).\n"
+           "- Duel sheet `art/duel/duel_<job>`: per weapon kind K it fights with, `K_ready_0..1`, "
+           "`K_run_0..3`,\n"
+           "  `K_wind_0..1`, `K_strike_0..1`, `K_crit_0..1`, facing right, feet on the bottom edge.\n"
+           "- Duel clips `anim/duel/<job>/`: every clip the job's `battleAnimeList` names, drawn by its "
+           "field,\n"
+           "  side, range and kind; `Duel_<job>_Ready` and the job's `battleReadyAOC` (`AOC_Duel_<job>`) "
+           "over\n"
+           "  `AC_Duel_Figure` (one looping state `待机`, playing `Duel_无_Ready` on its own object).\n\n"
+           "## The duel page's main animator (anim/duel/main)\n"
+           "`AC_Duel_Main` and the override set `AOC_Duel_Main` over it. Bool parameters `参数_开场动画`,\n"
+           "`参数_技能发动_左/右`, `参数_助跑`, `参数_命中`, `参数_必杀`, `参数_未命中`, `参数_攻击结束`, "
+           "`参数_战斗结束`;\n"
+           "triggers `参数_死亡_左/右`, `参数_页面关闭`. States `状态_双方待机` (`Duel_Idle`), "
+           "`状态_开场动画`\n"
+           "(`Duel_Opening`: events `PlayMusic`, `PlaySound`), per side S `状态_技能发动_S`, `状态_助跑_S`,\n"
+           "`状态_命中_S`, `状态_必杀_S`, `状态_未命中_S`, `状态_攻击结束_S`, `状态_战斗结束_S` (their clip "
+           "keys are the\n"
+           "names without `状态_`, job 无's clips by default) and `状态_死亡_S` (`Duel_Death_L/R`). The "
+           "clips move\n"
+           "`Left|Right`'s `Body`, switch `Body/Idle` and `Body/Battle`, fly `Missile` and flash `Spark`; "
+           "the\n"
+           "result clips call the battle audio (`PlaySound_<Left|Right>_<Hit|Critical|Miss>[Start]`, the "
+           "magic\n"
+           "jobs' `PlaySound_<side>_Magic_<Start|Attack|Hit|Critical|Miss>`) with the blow at 0.4 of the "
+           "clip.\n"
+           "Effects sheet `art/duel/duel_fx`: `arrow`, `axe_0..3`, `lance`, `magic_0..1`, `light_0..1`,\n"
+           "`spark_0..2`, `crit_0..2`.\n\n"
+           "## Duel grounds (art/duel)\n"
+           "`ground_<look>_melee` (960 x 160) and `ground_<look>_remote` (1920 x 160), 1 pixel per unit, "
+           "pivot\n"
+           "at the top centre; `duel_backdrop` (1920 x 540, repeating left to right). Looks and terrain "
+           "kinds:\n" +
+           grounds +
+           "\n## UI (art/ui, anim/ui)\n"
+           "`ui_panel` (96 x 96, a framed panel for nine-slicing with 8-pixel borders).\n"
+           "The shared windows: `ui_window` (48 x 48 frame, 8-pixel borders), `ui_speech` (speech box, the\n"
+           "same borders), `ui_button`, `ui_button_pressed`, `ui_button_disabled` (48 x 48, 8-pixel\n"
+           "borders), `ui_bar_back` and `ui_bar_fill` (32 x 16, 4-pixel borders), `ui_waitclick` (the\n"
+           "wait-for-click marker).\n"
+           "The menus: `ui_opening` (the opening's burning town) and `ui_title` (the title's dawn), 480 x\n"
+           "270 each, shown stretched over the screen.\n"
+           "The duel's HP bars: `ui_duel_hp_back`, `ui_duel_hp_front`, `ui_duel_hp_middle` (white, tinted); "
+           "the\n"
+           "map unit bar: `ui_unitbar_back`, `ui_unitbar_middle` (white, tinted), `ui_unitbar_player`,\n"
+           "`_friend`, `_enemy`, `_neutral`, `_temp`; the banners: `ui_turn_band` (white, tinted),\n"
+           "`ui_level_title`.\n"
+           "Animators: `AC_Duel_HpText` (state `HpText`), `AC_Duel_SkillText` (`SkillText`), `AC_Turn` "
+           "(`播放`,\n"
+           "animating `背景图`, `回合提示1`, `回合提示2`), `AC_LevelTitle` (`播放`, switching "
+           "`动画播放控制位` off at\n"
+           "its end), `AC_UnitBar_Number` (`飘字`).\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -747,6 +704,11 @@ int main(int argc, char** argv) {
     }
     fs::path content = argv[1];
     SpriteList list = ReadSpriteList(content / "data" / "SPRITES.md");
+    const std::vector<nlohmann::json> jobs = ReadJobs(content / "data" / "jobs");
+    std::map<std::string, Look> looks;
+    for (const auto& job : jobs)
+        looks.emplace(job.at("id").get<std::string>(), LookOf(job, list.player, list.enemy));
+    if (!looks.count("无")) Fail("no job 无: its sets are every other job's fallback");
     // Everything under art/ and anim/ is this tool's; start from nothing so no stale file stays.
     std::error_code ec;
     for (const char* dir : {"art", "anim"}) {
@@ -763,11 +725,9 @@ int main(int argc, char** argv) {
             w.Sprite(rel, Terrain(kTerrainLook.at(name.substr(5)), Hash(name)));
         } else if (name.rfind("overlay_", 0) == 0 && Overlay(name.substr(8), img)) {
             w.Sprite(rel, img);
-        } else if (name.rfind("job_idle_", 0) == 0) {
-            std::string job = name.substr(9);
-            Unit unit{list.enemyJobs.count(job) ? list.enemy : list.player, JobWeapon(job)};
+        } else if (name.rfind("job_idle_", 0) == 0 && looks.count(name.substr(9))) {
             img = Image(kTile, kTile);
-            DrawUnit(img, 0, 0, unit, 0, -1, false);
+            DrawMapFrame(img, 0, 0, looks.at(name.substr(9)), 0, -1, false);
             w.Sprite(rel, img);
         } else if (name.rfind("portrait_", 0) == 0) {
             w.Sprite(rel, Portrait(name), kUiPixelsPerUnit);
@@ -782,59 +742,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Unit sheets: one per kind of weapon, in the player palette; clips and an override controller each.
-    const std::pair<const char*, Weapon> units[] = {
-        {"swordsman", Weapon::Sword}, {"archer", Weapon::Bow}, {"mage", Weapon::Staff}};
-    nlohmann::json controller = {{"parameters",
-                                  {{{"name", "Idle"}, {"type", "bool"}, {"default", true}},
-                                   {{"name", "Walk_Up"}, {"type", "bool"}},
-                                   {{"name", "Walk_Down"}, {"type", "bool"}},
-                                   {{"name", "Walk_Horizontal"}, {"type", "bool"}},
-                                   {{"name", "End"}, {"type", "bool"}}}},
-                                 {"defaultState", "Idle"},
-                                 {"states",
-                                  {{{"name", "Idle"}, {"clip", "unit_swordsman_idle"}},
-                                   {{"name", "Walk_Up"}, {"clip", "unit_swordsman_walk_up"}},
-                                   {{"name", "Walk_Down"}, {"clip", "unit_swordsman_walk_down"}},
-                                   {{"name", "Walk_Horizontal"}, {"clip", "unit_swordsman_walk_horizontal"}},
-                                   {{"name", "End"}, {"clip", "unit_swordsman_end"}}}},
-                                 {"transitions", nlohmann::json::array()}};
-    for (const char* s : {"Idle", "Walk_Up", "Walk_Down", "Walk_Horizontal", "End"})
-        controller["transitions"].push_back(
-            {{"from", "any"}, {"to", s}, {"conditions", {{{"parameter", s}, {"mode", "if"}}}}});
-    w.Json("anim/unit/unit_controller.json", controller);
-    // A sheet with its clips, and the override set that puts its clips in the template's place.
-    auto unitSheet = [&w](const std::string& sheetName, const Unit& unit) {
-        UnitFrames u = UnitSheet(unit);
-        w.Png("art/unit/" + sheetName + ".png", u.sheet);
-        w.Json("art/unit/" + sheetName + ".sheet.json", u.desc);
-        std::string base = "anim/unit/" + sheetName;
-        w.Json(base + "_idle.json", SpriteClip(sheetName, "idle_", 2, 2));
-        w.Json(base + "_walk_up.json", SpriteClip(sheetName, "walk_up_", 4, 8));
-        w.Json(base + "_walk_down.json", SpriteClip(sheetName, "walk_down_", 4, 8));
-        w.Json(base + "_walk_horizontal.json", SpriteClip(sheetName, "walk_left_", 4, 8));
-        w.Json(base + "_end.json", SpriteClip(sheetName, "end_", 1, 1));
-    };
-    auto overrideOf = [](const std::string& sheetName) {
-        return nlohmann::json{{"controller", "unit_controller"},
-                              {"clips",
-                               {{"unit_swordsman_idle", sheetName + "_idle"},
-                                {"unit_swordsman_walk_up", sheetName + "_walk_up"},
-                                {"unit_swordsman_walk_down", sheetName + "_walk_down"},
-                                {"unit_swordsman_walk_horizontal", sheetName + "_walk_horizontal"},
-                                {"unit_swordsman_end", sheetName + "_end"}}}};
-    };
-    for (auto& [kind, weapon] : units) {
-        std::string sheetName = std::string("unit_") + kind;
-        unitSheet(sheetName, Unit{list.player, weapon});
-        if (weapon != Weapon::Sword)
-            w.Json("anim/unit/" + sheetName + "_controller.json", overrideOf(sheetName));
+    // Every job's map and duel sets; the map controller and the duel page's animators.
+    w.Json("anim/map/unit_controller.json", MapController());
+    w.Json("anim/duel/AC_Duel_Figure.json", FigureController());
+    for (const auto& job : jobs) {
+        const Look& look = looks.at(job.at("id").get<std::string>());
+        WriteMapSet(w, job, look);
+        WriteDuelSet(w, job, look);
     }
-    // The jobs drawn in the enemy palette walk the map on a sheet in that palette too: their map
-    // animation set (the job's jobAOC) swaps it in, so palette swapping maps from the right colours.
-    unitSheet("unit_boss", Unit{list.enemy, Weapon::Staff});
-    for (const std::string& job : list.enemyJobs)
-        w.Json("anim/unit/AOC_Map_" + job + ".json", overrideOf("unit_boss"));
+    WriteMainAnimator(w, looks.at("无"));
+    WriteEffects(w);
+    WriteGrounds(w);
+
     Image panel(96, 96, C(30, 36, 58, 235));
     Border(panel, 0, 0, 96, 96, C(12, 14, 24));
     Border(panel, 1, 1, 94, 94, C(196, 164, 92));
@@ -844,49 +763,21 @@ int main(int argc, char** argv) {
     w.Sprite("art/ui/ui_panel.png", panel, kUiPixelsPerUnit);
     WindowArt(w);
     MenuArt(w);
+    WriteBarsAndBanners(w);
+    WriteUiAnimators(w);
 
     std::map<std::string, int> perCategory;
     for (auto& [category, name] : list.sprites) ++perCategory[category];
     std::string counts;
     for (auto& [category, n] : perCategory)
         counts += "- `art/" + category + "/`: " + std::to_string(n) + "\n";
-    w.Text(
-        "art/NAMES.md",
-        "# Art addresses\n\n"
-        "Made by `build/tools/make-art content` (tools/make-art.cpp); every file under art/ and anim/ is\n"
-        "generated, the same on every run (the tool clears both folders first). Addresses are file names\n"
-        "without extensions; every image has a `.sheet.json` description beside it. Map pictures are\n"
-        "32 x 32 pixels at 32 pixels per unit; UI pictures are at 100 pixels per unit.\n\n"
-        "## Pictures the data names\n"
-        "One picture for every address in data/SPRITES.md, in the folder of its section there. The tile\n"
-        "assets that show them (plain or animated) are the data's (data/tiles/), not art's.\n\n" +
-            counts +
-            "\nTerrain `tile_<kind>` and overlays `overlay_<name>` are drawn by kind; `job_idle_<job>` is "
-            "the\n"
-            "job's idle frame in the player palette (the enemy palette for the jobs the list names);\n"
-            "icons are framed glyphs, portraits busts, in a colour from the name.\n\n"
-            "## Unit sheets (art/unit), drawn in the player palette\n"
-            "`unit_swordsman`, `unit_archer`, `unit_mage`; sprites `idle_0`, `idle_1`, `walk_down_0..3`,\n"
-            "`walk_up_0..3`, `walk_left_0..3` (the right walk is the left one mirrored), `end_0`. Address "
-            "one\n"
-            "sprite as `unit_archer:walk_left_2`.\n\n"
-            "## Unit animations (anim/unit)\n"
-            "Controller `unit_controller` (bool parameters `Idle`, `Walk_Up`, `Walk_Down`, "
-            "`Walk_Horizontal`,\n"
-            "`End`, one state each, entered from any state when its bool is set), playing the swordsman's "
-            "clips\n"
-            "`unit_swordsman_idle`, `_walk_up`, `_walk_down`, `_walk_horizontal`, `_end`; override "
-            "controllers\n"
-            "`unit_archer_controller` and `unit_mage_controller` replace those clips with the job's own.\n"
-            "`AOC_Map_<job>` sets give the jobs drawn in the enemy palette the `unit_boss` sheet's clips.\n\n"
-            "## UI (art/ui)\n"
-            "`ui_panel` (96 x 96, a framed panel for nine-slicing with 8-pixel borders).\n"
-            "The shared windows: `ui_window` (48 x 48 frame, 8-pixel borders), `ui_speech` (speech box, the\n"
-            "same borders), `ui_button`, `ui_button_pressed`, `ui_button_disabled` (48 x 48, 8-pixel\n"
-            "borders), `ui_bar_back` and `ui_bar_fill` (32 x 16, 4-pixel borders), `ui_waitclick` (the\n"
-            "wait-for-click marker).\n"
-            "The menus: `ui_opening` (the opening's burning town) and `ui_title` (the title's dawn), 480 x\n"
-            "270 each, shown stretched over the screen.\n");
+    std::string grounds;
+    for (auto& [look, kinds] : GroundLooks()) {
+        grounds += "- `" + look + "`:";
+        for (auto& k : kinds) grounds += " " + k;
+        grounds += "\n";
+    }
+    w.Text("art/NAMES.md", NamesText(counts, grounds, int(jobs.size())));
     std::printf("make-art: %d files written under %s\n", w.count, argv[1]);
     return 0;
 }

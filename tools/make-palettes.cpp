@@ -1,7 +1,7 @@
 // Makes the job palettes from the drawn sprites, with the palette's own authoring operations: for
 // each job the drawing palette (the player palette; the enemy palette for jobs tagged 法皇) takes
-// every colour of the job's map unit sheet and its idle sprite, in pixel order; each other faction's
-// palette is a copy of it shifted to that faction's hue (SwapColorChart). The 待机 palettes: the
+// every colour of the job's map sheet, its idle sprite and its duel sheet, in pixel order; each other
+// faction's palette is a copy of it shifted to that faction's hue (SwapColorChart). The 待机 palettes: the
 // drawing faction's holds the drawing colours again (an ended unit's sprite is looked up in it), each
 // other faction's is the grey of its palette, so an ended unit looks spent. Writes the files the
 // job assets name under CONTENT_DIR/data/palettes/ and data/palettes_idle/; run it after make-art.
@@ -29,10 +29,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The sheets units draw on the level map: the unit template's, and the one the jobs drawn in the
-// enemy palette walk on (make-art's AOC_Map_<job> sets).
-constexpr const char* kMapSheet = "unit_swordsman:idle_0";
-constexpr const char* kBossMapSheet = "unit_boss:idle_0";
+// A job's sheets, by a sprite on each: make-art's map sheet and duel sheet of the job.
+std::string MapSheetSprite(const std::string& job) {
+    return "map_" + job + ":idle_0";
+}
+std::string DuelSheetSprite(const nlohmann::json& job) {
+    const std::string kind = job.at("battleAnimeList").at(0).at("itemTypeID").get<std::string>();
+    return "duel_" + job.at("id").get<std::string>() + ":" + kind + "_ready_0";
+}
 const char* const kFactions[] = {"玩家", "友方", "敌人", "中立"};
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -101,8 +105,6 @@ int main(int argc, char** argv) {
     const fs::path content = argv[1];
     engine::Runtime rt(std::make_unique<engine::HeadlessPlatform>());
     rt.assets().Open(content);
-    const std::shared_ptr<const SwapTexture> sheet = Texture(rt, kMapSheet);
-    const std::shared_ptr<const SwapTexture> bossSheet = Texture(rt, kBossMapSheet);
 
     // Only what this run writes stays: the palettes carry the label, their 待机 variants do not.
     for (const char* folder : {"palettes", "palettes_idle"}) {
@@ -131,8 +133,9 @@ int main(int argc, char** argv) {
         SO_ColorChart drawing;
         drawing.assetFolder = folder;
         drawing.colorSwapParam = SwapParam();
-        drawing.LoadColorsFromTextures(
-            {boss ? bossSheet : sheet, Texture(rt, job.at("idleSprite").get<std::string>())});
+        drawing.LoadColorsFromTextures({Texture(rt, MapSheetSprite(name)),
+                                        Texture(rt, job.at("idleSprite").get<std::string>()),
+                                        Texture(rt, DuelSheetSprite(job))});
         const std::string drawingFaction = boss ? "敌人" : "玩家";
         for (const char* faction : kFactions) {
             SO_ColorChart palette = drawing;

@@ -173,12 +173,12 @@ TEST(Graphics, LoadsSheetsTilesAndReportsMissingArt) {
     HeadlessEngine eng;
     eng.rt().assets().Open(testing_support::ContentDir());
     auto& gfx = eng.rt().graphics();
-    auto walk = gfx.LoadSprite("unit_archer:walk_left_2");
+    auto walk = gfx.LoadSprite("map_射手:walk_left_2");
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->rect, (Rect{64, 96, 32, 32}));
     EXPECT_EQ(walk->pixelsPerUnit, 32);
     EXPECT_EQ(walk->size(), (Vector2{1, 1}));
-    EXPECT_EQ(gfx.LoadSprite("unit_archer:walk_left_2"), walk);  // loaded once
+    EXPECT_EQ(gfx.LoadSprite("map_射手:walk_left_2"), walk);  // loaded once
     // A tile asset of the data ({"sprite": ...}) shows the art's picture of that name.
     auto range = gfx.LoadTile("moveRange_Player");
     ASSERT_TRUE(range && range->sprite);
@@ -191,7 +191,7 @@ TEST(Graphics, LoadsSheetsTilesAndReportsMissingArt) {
     EXPECT_TRUE(plain->sprite->texture->opaque());
     LogCapture log;
     EXPECT_EQ(gfx.LoadSprite("no_such_art"), nullptr);
-    EXPECT_EQ(gfx.LoadSprite("unit_archer:no_such_frame"), nullptr);
+    EXPECT_EQ(gfx.LoadSprite("map_射手:no_such_frame"), nullptr);
     EXPECT_TRUE(log.Contains("no_such_art"));
     EXPECT_TRUE(log.Contains("no_such_frame"));
 }

@@ -63,7 +63,7 @@ void BuildScene(Runtime& rt) {
     sr->sortingOrder = 10;
     sr->flipX = true;  // walking right: the left walk mirrored
     auto* anim = unit->AddComponent<Animator>();
-    anim->SetController(rt.animations().LoadController("unit_archer_controller"));
+    anim->SetController(rt.animations().LoadController("AOC_Map_射手"));
     anim->SetBool("Idle", false);
     anim->SetBool("Walk_Horizontal", true);
     rt.tweens()

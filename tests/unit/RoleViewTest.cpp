@@ -57,7 +57,7 @@ TEST_F(RoleViewTest, TheRecordDrivesItsMapView) {
     EXPECT_EQ(view->owner, p);
     EXPECT_FALSE(view->actionOverSpriteRenderer->activeSelf());
     EXPECT_EQ(view->roleAnimatorOverride, "AOC_Map_剑士");
-    EXPECT_EQ(view->hpBarLook, "hpbar_temp");
+    EXPECT_EQ(view->hpBarLook, "ui_unitbar_temp");
     EXPECT_EQ(p->CurrentTileInfo, plain);
     EXPECT_EQ(p->地形防御力修正, 1);
     EXPECT_EQ(view->hpBarMax, 20);

@@ -94,7 +94,7 @@ TEST_F(PaletteFeedTest, APlayerUnitKeepsItsDrawnTexture) {
     ASSERT_EQ(pope->Job->id, EM_Job::法皇);
     roles.OnLateUpdate();
     ASSERT_NE(Drawing(*pope).textureOverride, nullptr);
-    EXPECT_EQ(Drawing(*pope).sprite->texture->name(), "unit_boss") << "the job's own map sheet";
+    EXPECT_EQ(Drawing(*pope).sprite->texture->name(), "map_法皇") << "the job's own map sheet";
     ExpectRecoloured(*Drawing(*pope).sprite->texture, *Drawing(*pope).textureOverride,
                      *pope->Job->颜色映射表敌人, *pope->Job->颜色映射表玩家);
     EXPECT_EQ(Drawing(*hero).textureOverride, nullptr);
@@ -102,7 +102,7 @@ TEST_F(PaletteFeedTest, APlayerUnitKeepsItsDrawnTexture) {
     auto enemyPope = Place(EM_Role::耶克撒_法皇, EM_Faction::敌人, {6, 3});
     roles.OnLateUpdate();
     EXPECT_EQ(Drawing(*enemyPope).textureOverride, nullptr);
-    EXPECT_EQ(Drawing(*enemyPope).drawnTexture()->name(), "unit_boss");
+    EXPECT_EQ(Drawing(*enemyPope).drawnTexture()->name(), "map_法皇");
 }
 
 TEST_F(PaletteFeedTest, AUnitWithNothingToRecolourIsReportedOnce) {

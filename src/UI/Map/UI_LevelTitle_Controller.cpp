@@ -31,6 +31,10 @@ void UI_LevelTitle_Controller::OnOpen(const std::any& displayContent) {
     UI_LevelTitle_View* v = titleView();
     if (v && v->关卡标题) v->关卡标题->setText(*title);
     if (v && v->动画播放控制位) v->动画播放控制位->SetActive(true);
+    // The title plays from its start at every opening.
+    if (auto* anim =
+            v && v->gameObject() ? v->gameObject()->GetComponentInChildren<engine::Animator>(true) : nullptr)
+        anim->Rebind();
     updatable = true;
     audioSource = Global::AUDIO && v ? Global::AUDIO->PlaySound(v->musicLevelStart, false) : nullptr;
 }

@@ -59,11 +59,11 @@ public:
         engine::Color heal;
         engine::Color damage;
     };
-    BarLook 玩家{"hpbar_player", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
-    BarLook 友军{"hpbar_friend", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
-    BarLook 中立{"hpbar_neutral", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
-    BarLook 敌人{"hpbar_enemy", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
-    BarLook 临时加入{"hpbar_temp", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
+    BarLook 玩家{"ui_unitbar_player", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
+    BarLook 友军{"ui_unitbar_friend", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
+    BarLook 中立{"ui_unitbar_neutral", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
+    BarLook 敌人{"ui_unitbar_enemy", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
+    BarLook 临时加入{"ui_unitbar_temp", {0.2f, 0.9f, 0.3f, 1}, {1, 0.25f, 0, 1}};
     // Restarts the unit's healing effect: stopped first when it is playing, then played from its start.
     void PlayEffectHealing();
 
