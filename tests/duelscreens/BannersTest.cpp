@@ -3,7 +3,8 @@
 // outside the five refused; it closes itself once its animation has played through, and message 2
 // is sent when it closes. The level-title banner: the title shown, message 1 sent once, only after
 // both the jingle and the title's animation are over (whichever ends last), a jingle that could not
-// be played counting as over, and nothing for a content that is not a text.
+// be played counting as over, and nothing for a content that is not a text. Message 2 of a banner
+// drawn without an animation comes at once.
 #include <gtest/gtest.h>
 
 #include "DuelScreensFixture.h"
@@ -108,13 +109,22 @@ TEST_F(BannersTest, LevelTitleWaitsForJingleAndAnimationWhicheverEndsLast) {
     auto* v = dynamic_cast<UI_LevelTitle_View*>(window->view);
     ASSERT_TRUE(v && v->关卡标题 && v->动画播放控制位);
     EXPECT_EQ(v->关卡标题->text, "第一章 边境之村");
-    // A jingle the game could not play counts as over, and the template's title has no animation.
-    Frames(2);
+    // A jingle the game could not play counts as over: the template's title animation decides.
+    auto* anim = v->gameObject()->GetComponentInChildren<engine::Animator>(true);
+    ASSERT_NE(anim, nullptr);
+    int sent = -1;
+    for (int f = 1; f <= 400 && sent < 0; ++f) {
+        Frames(1);
+        if (!messages.empty()) sent = f;
+    }
+    EXPECT_GT(sent, 150) << "not before the title has played";
+    EXPECT_LT(sent, 400);
+    Frames(20);
     EXPECT_EQ(messages, std::vector<int>{1});
     ui.UI->Window().Close<UI_LevelTitle_Controller>();
 
-    if (!v->gameObject()->GetComponentInChildren<engine::Animator>(true))
-        v->gameObject()->AddComponent<engine::Animator>();
+    // The title's end driven by hand from here.
+    anim->setEnabled(false);
     auto jingleClip = std::make_shared<engine::AudioClip>();
     jingleClip->length = 0.5f;
     engine::AudioSource* jingle =

@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 
+#include "DataBase/SO_Job.h"
 #include "DataBase/SO_Level.h"
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Duel.h"

@@ -58,7 +58,12 @@ TEST_F(SidesAndAnimeTest, BattleAnimationChoiceAndFallback) {
     enemy->Job = job;
     duel.leftRole = hero;
     duel.rightRole = enemy;
-    const std::string none = "Anime_无_Hit_";
+    // Job 无's first animation of a side and range.
+    auto none = [](bool left, bool melee) {
+        for (const SO_BattleAnime& a : SO_Job::DB().At(EM_Job::无)->battleAnimeList)
+            if (a.isLeft == left && a.isMelee == melee) return a.animeHit;
+        return std::string("none");
+    };
     struct Case {
         int distance;
         bool left;
@@ -72,8 +77,8 @@ TEST_F(SidesAndAnimeTest, BattleAnimationChoiceAndFallback) {
           Case{2, true, Weapon(4, 0), "item-left-ranged", false},
           Case{3, true, Weapon(4, 0), "item-left-ranged", false},
           Case{1, false, Weapon(4, 0), "type-right-melee", false},
-          Case{2, false, Weapon(4, 0), none + "R", true}, Case{1, true, lance, none + "L", true},
-          Case{1, true, nullptr, none + "L", false}}) {
+          Case{2, false, Weapon(4, 0), none(false, false), true},
+          Case{1, true, lance, none(true, true), true}, Case{1, true, nullptr, none(true, true), false}}) {
         duel.distance = c.distance;
         (c.left ? hero : enemy)->DuelWeapon = c.weapon;
         engine::LogCapture log;

@@ -146,6 +146,9 @@ void UI_Duel_Controller::OnClose() {
         case EM_Faction::中立:
             list = level ? &level->地图背景乐_中立 : nullptr;
             break;
+        case EM_Faction::无:
+            // Between turns (a scripted duel, a test) no faction's music is due: the music goes on.
+            break;
         default:
             throw std::out_of_range("CurrentTurnFaction");
     }
