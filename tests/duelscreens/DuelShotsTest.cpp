@@ -2,8 +2,8 @@
 // starts it and level 1's units placed: each unit's bar in its faction's colour on the map, the
 // enemy faction's turn banner (its red band and light words), the preparation page's forecast (its
 // frames and light numbers in both headers), and a duel in progress (both panels' green HP bars,
-// the attack order's entries in the top row, both figures on the ground). When the duel page plays
-// its battle animations, a 剑士's and a 射手's attack in level 1 are taken at the same moment and must
+// the attack order's entries in the top row, both figures on the ground in their factions' colours).
+// An enemy 剑士's and an enemy 射手's attack in level 1, taken at the same moment of their clips,
 // differ where the figures stand. OSTREL_DUEL_SHOTS=DIR keeps the pictures. Without a display the
 // test is skipped; tests/scripts/duel_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
@@ -191,34 +191,48 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     }
 }
 
-// Both figures' attacks, taken when the attacker's result clip is half played.
+// An enemy 剑士's attack from beside the hero and an enemy 射手's from two cells away, each taken when
+// the attacker's result clip is a third played: the right figures must differ.
 TEST_F(DuelShots, SwordsmanAndArcherAttacksLookDifferent) {
     auto* page = Global::UI->UI->Panel().Preload<UI_Duel_Controller>();
     ASSERT_NE(page, nullptr);
-    if (!page->duelView()->mainAnime) GTEST_SKIP() << "the duel page has no battle animations";
+    ASSERT_NE(page->duelView()->mainAnime, nullptr);
     std::vector<Shot> shots;
-    for (const char* sign : {"level1_剑士", "level1_射手"}) {
-        auto target = Enemy(sign);
-        ASSERT_NE(target, nullptr);
-        target->Hp = target->九维生命值上限 = 999;  // the counter comes
-        ASSERT_NE(Prepare(target), nullptr);
-        Frames(5);
-        dynamic_cast<UI_DuelPrepare_Controller*>(Global::UI->UI->Panel().current())->OnClickStart();
+    for (auto [sign, distance] : {std::pair{"level1_剑士", 1}, std::pair{"level1_射手", 2}}) {
+        auto attacker = Enemy(sign);
+        ASSERT_NE(attacker, nullptr);
+        Vector2Int cell{hero->CellPosCurrent.x + distance, hero->CellPosCurrent.y};
+        Global::ROLE->Teleport(attacker, cell);
+        attacker->CellPosCurrent = cell;
+        const auto weapons = attacker->UsableAttackWeapons.Values();
+        ASSERT_FALSE(weapons.empty());
+        attacker->DuelWeapon = weapons.front();
+        hero->DuelWeapon = nullptr;
+        Global::DUEL->challenger = attacker;
+        Global::DUEL->acceptor = hero;
+        Global::DATA->CurrentTurnFaction = EM_Faction::敌人;
+        // As the computer's duel does: the preparation page, then the duel page.
+        auto* prepare = Global::UI->UI->Panel().Open<UI_DuelPrepare_Controller>();
+        ASSERT_NE(prepare, nullptr);
+        if (prepare->view->gameObject()->activeSelf())
+            prepare->OnClickStart();
+        else
+            Global::UI->UI->Panel().Open<UI_Duel_Controller>();
         engine::Animator* main = page->duelView()->mainAnime;
         bool reached = false;
-        for (int f = 0; f < 1200 && !reached; ++f) {
+        for (int f = 0; f < 900 && !reached; ++f) {
             Frames(1);
             const auto info = main->GetCurrentAnimatorStateInfo(0);
             reached = (info.IsName("状态_命中_右") || info.IsName("状态_必杀_右") ||
                        info.IsName("状态_未命中_右")) &&
                       info.normalizedTime >= 0.3f;
         }
-        ASSERT_TRUE(reached) << sign << ": the counter attack";
+        ASSERT_TRUE(reached) << sign << ": the attack";
         shots.push_back(Take(std::string("attack_") + sign));
         Global::UI->UI->Panel().CloseAll();
         Frames(10);
     }
-    EXPECT_GT(shots[0].Differing(shots[1], {960, 240, 1920, 780}), 2000) << "the right figures' attacks";
+    EXPECT_GT(shots[0].Differing(shots[1], {760, 300, 1920, 780}), 2000) << "the attackers' figures";
 }
 
 }  // namespace

@@ -100,8 +100,16 @@ void UI_Duel_Controller::RegisterMessages(bool add) {
         each([&](M id, auto method) { bus->UnRegister(id, this, method); });
 }
 
+// The figures are sprites, which a hidden page's fade does not hide: they stand only while the
+// page is open.
+void UI_Duel_Controller::ShowFigures(bool shown) {
+    UI_Duel_View* v = duelView();
+    if (v && v->mainAnime && v->mainAnime->gameObject()) v->mainAnime->gameObject()->SetActive(shown);
+}
+
 void UI_Duel_Controller::OnInit() {
     DuelEffect = std::make_shared<Mono_BattleEffect>();
+    ShowFigures(false);
     RegisterMessages(true);
     InitMountain();
     InitPool();
@@ -110,6 +118,7 @@ void UI_Duel_Controller::OnInit() {
 void UI_Duel_Controller::OnOpen() {
     colorChartLeft.clear();
     colorChartRight.clear();
+    ShowFigures(true);
     HideMask();
     InitGround();
     InitRole();
@@ -130,6 +139,7 @@ void UI_Duel_Controller::OnClose() {
     HideLoopEffect();
     RecoverBattleColor();
     if (Global::SHOW) Global::SHOW->FSM.Stop();
+    ShowFigures(false);
     const SO_Level* level = CurrentLevel();
     const EM_Faction faction = Global::DATA ? Global::DATA->CurrentTurnFaction : EM_Faction::无;
     const std::vector<std::string>* list = nullptr;

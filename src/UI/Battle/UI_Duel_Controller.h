@@ -112,6 +112,7 @@ private:
     void ApplyBattleAnimeSound();
     void InitBattleMusic();
     void RegisterMessages(bool add);
+    void ShowFigures(bool shown);
 
     template <class T>
     using Pool = Ostrel::Utility::SceneObjectPool<T>;
