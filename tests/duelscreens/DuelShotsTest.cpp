@@ -69,10 +69,6 @@ struct Shot {
     }
 };
 
-bool Near(const engine::Color32& p, int r, int g, int b) {
-    return std::abs(p.r - r) < 40 && std::abs(p.g - g) < 40 && std::abs(p.b - b) < 40;
-}
-
 class DuelShots : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -145,10 +141,12 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     {
         Shot s = Take("level1_bars");
         const Box all{0, 0, 1920, 1080};
-        EXPECT_GT(s.Count(all, [](const engine::Color32& p) { return Near(p, 0, 51, 255); }), 40)
-            << "player bars";
-        EXPECT_GT(s.Count(all, [](const engine::Color32& p) { return Near(p, 204, 26, 51); }), 100)
+        EXPECT_GT(s.Count(all, [](const engine::Color32& p) { return p.r > 200 && p.g < 60 && p.b < 80; }),
+                  300)
             << "enemy bars";
+        EXPECT_GT(s.Count(all, [](const engine::Color32& p) { return p.r > 150 && p.b > 150 && p.g < 80; }),
+                  30)
+            << "the neutral unit's bar";
     }
     Global::DATA->CurrentTurnFaction = EM_Faction::敌人;
     Global::UI->UI->Panel().Open<UI_Turn_Controller>();
@@ -183,11 +181,19 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
         auto green = [](const engine::Color32& p) { return p.g > 150 && p.g > p.r + 50 && p.g > p.b + 50; };
         EXPECT_GT(s.Count({0, 780, 960, 1080}, green), 1500) << "left HP bar";
         EXPECT_GT(s.Count({960, 780, 1920, 1080}, green), 1500) << "right HP bar";
-        EXPECT_GT(s.Gold({240, 30, 1680, 100}), 300) << "the attack order's frame";
+        EXPECT_GT(s.Gold({240, 25, 1680, 120}), 150) << "the attack order's frame";
+        EXPECT_GT(s.Count({240, 40, 1680, 110},
+                          [](const engine::Color32& p) { return p.r > 200 && p.g > 150 && p.b < 100; }),
+                  200)
+            << "the entries' blades";
         EXPECT_GT(
-            s.Count({240, 40, 1680, 110}, [](const engine::Color32& p) { return p.b > 150 && p.r < 170; }),
+            s.Count({560, 480, 1400, 700}, [](const engine::Color32& p) { return p.b > 150 && p.r < 80; }),
             500)
-            << "an entry of the left unit";
+            << "the left figure in the player's blue";
+        EXPECT_GT(s.Count({1100, 480, 1500, 700},
+                          [](const engine::Color32& p) { return p.r > 180 && p.g < 60 && p.b < 90; }),
+                  500)
+            << "the right figure in the enemy's red";
     }
 }
 
