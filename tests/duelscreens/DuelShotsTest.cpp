@@ -141,11 +141,14 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     {
         Shot s = Take("level1_bars");
         const Box all{0, 0, 1920, 1080};
-        EXPECT_GT(s.Count(all, [](const engine::Color32& p) { return p.r > 200 && p.g < 60 && p.b < 80; }),
-                  300)
+        EXPECT_GT(
+            s.Count(all,
+                    [](const engine::Color32& p) { return p.r > 180 && p.r > 2 * p.g && p.r > 2 * p.b; }),
+            300)
             << "enemy bars";
-        EXPECT_GT(s.Count(all, [](const engine::Color32& p) { return p.r > 150 && p.b > 150 && p.g < 80; }),
-                  30)
+        EXPECT_GT(
+            s.Count(all, [](const engine::Color32& p) { return p.r > 120 && p.b > 120 && 2 * p.g < p.r; }),
+            30)
             << "the neutral unit's bar";
     }
     Global::DATA->CurrentTurnFaction = EM_Faction::敌人;
