@@ -108,9 +108,8 @@ TEST_F(TurnFlowTest, ANewGamePlaysTheFirstTurnRound) {
     auto* prepare = dynamic_cast<UI_DuelPrepare_Controller*>(Global::UI->UI->Panel().current());
     ASSERT_NE(prepare, nullptr);
     EXPECT_FALSE(Global::OPERATE->duelOver);
-    prepare->OnClickStart();
-    Global::OPERATE->duelOver = true;  // the presentation's last state
-    StepToState("State_SelectRoleUncontrollable", 60);
+    prepare->OnClickStart();  // the duel page plays the duel; its end closes both pages and sets duelOver
+    StepToStateThroughWindows("State_SelectRoleUncontrollable", 3000);
     EXPECT_FALSE(hero->IsActive);
     EXPECT_EQ(hero->CellPosCurrent, target);
 
@@ -122,11 +121,16 @@ TEST_F(TurnFlowTest, ANewGamePlaysTheFirstTurnRound) {
 
     // Ally, enemy and neutral banners in turn (their units act and fight), then the player's turn 2.
     StepToStateThroughWindows("State_SelectTerrain", 6000);
-    EXPECT_EQ(banners(), (std::vector<std::pair<int, EM_Faction>>{{1, EM_Faction::玩家},
-                                                                  {1, EM_Faction::友方},
-                                                                  {1, EM_Faction::敌人},
-                                                                  {1, EM_Faction::中立},
-                                                                  {2, EM_Faction::玩家}}));
+    // The neutral faction's only unit, the old man, may fall to the ally's attack before its turn;
+    // a faction without units has no turn.
+    bool neutralLeft = false;
+    for (const auto& r : Global::ROLE->Robots().Values())
+        neutralLeft = neutralLeft || (r->Faction == EM_Faction::中立 && !r->IsDead);
+    std::vector<std::pair<int, EM_Faction>> expected{
+        {1, EM_Faction::玩家}, {1, EM_Faction::友方}, {1, EM_Faction::敌人}};
+    if (neutralLeft) expected.push_back({1, EM_Faction::中立});
+    expected.push_back({2, EM_Faction::玩家});
+    EXPECT_EQ(banners(), expected);
     EXPECT_EQ(Global::DATA->CurrentTurnNumber, 2);
     EXPECT_EQ(Global::DATA->CurrentTurnFaction, EM_Faction::玩家);
     // Every unit can act again: the player's were readied at the end of their turn, each computer

@@ -19,6 +19,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 
 namespace unit_tests {
 namespace {
@@ -34,6 +36,8 @@ TEST_F(RoleViewTest, TheRecordDrivesItsMapView) {
     // A bare scene knows no engine types; the template's sprite carries a renderer and an animator.
     scene.RegisterComponent<engine::SpriteRenderer>("SpriteRenderer");
     scene.RegisterComponent<engine::Animator>("Animator");
+    scene.RegisterComponent<engine::Text>("Text");
+    engine::RegisterUiComponents(scene);
     engine::GameObject* object = scene.Instantiate(nlohmann::json::parse(text.str()));
     auto* view = object->GetComponent<UI_Role_View>();
     ASSERT_NE(view, nullptr);
@@ -57,7 +61,7 @@ TEST_F(RoleViewTest, TheRecordDrivesItsMapView) {
     EXPECT_EQ(view->owner, p);
     EXPECT_FALSE(view->actionOverSpriteRenderer->activeSelf());
     EXPECT_EQ(view->roleAnimatorOverride, "AOC_Map_剑士");
-    EXPECT_EQ(view->hpBarLook, "hpbar_temp");
+    EXPECT_EQ(view->hpBarLook, "ui_unitbar_temp");
     EXPECT_EQ(p->CurrentTileInfo, plain);
     EXPECT_EQ(p->地形防御力修正, 1);
     EXPECT_EQ(view->hpBarMax, 20);
@@ -78,7 +82,8 @@ TEST_F(RoleViewTest, TheRecordDrivesItsMapView) {
     Global::SETTING = &setting;
     engine::GameObject* cameraObject = scene.CreateObject("MainCamera");
     Global::MAIN_CAMERA = cameraObject->AddComponent<engine::Camera>();
-    auto* barCanvas = view->hpBar->AddComponent<engine::Canvas>();
+    auto* barCanvas = view->hpBar->GetComponent<engine::Canvas>();
+    ASSERT_NE(barCanvas, nullptr);
     setting.SetData().角色血条 = false;
     p->InitRole(true);
     EXPECT_FALSE(view->hpBar->activeSelf());

@@ -251,7 +251,7 @@ TEST_F(RegistryTest, AFactionChangeRemakesTheUnitUnderANewId) {
     ASSERT_EQ(now->Drops.size(), 1u);
     EXPECT_EQ(now->Drops[0].count, 2);
     ASSERT_NE(now->ViewRoot.get(), nullptr);
-    EXPECT_EQ(now->ViewRoot->hpBarLook, "hpbar_temp");
+    EXPECT_EQ(now->ViewRoot->hpBarLook, "ui_unitbar_temp");
 
     ChangeFactionData toEnemy;
     toEnemy.targetFaction = EM_Faction::中立;

@@ -1,0 +1,247 @@
+// Pins the look of the duel screens in a real 1920 x 1080 window, the game started as the player
+// starts it and level 1's units placed: each unit's bar in its faction's colour on the map, the
+// enemy faction's turn banner (its red band and light words), the preparation page's forecast (its
+// frames and light numbers in both headers), and a duel in progress (both panels' green HP bars,
+// the attack order's entries in the top row, both figures on the ground in their factions' colours).
+// An enemy 剑士's and an enemy 射手's attack in level 1, taken at the same moment of their clips,
+// differ where the figures stand. OSTREL_DUEL_SHOTS=DIR keeps the pictures. Without a display the
+// test is skipped; tests/scripts/duel_shots.sh runs it under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include "DataBase/SO_Job.h"
+#include "DataBase/SO_Level.h"
+#include "Feature/Feature_Data.h"
+#include "Feature/Feature_Duel.h"
+#include "Feature/Feature_Map.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_Show.h"
+#include "Feature/Feature_UI.h"
+#include "Feature/Global.h"
+#include "Launch/GameApp.h"
+#include "UI/Battle/UI_DuelPrepare_Controller.h"
+#include "UI/Battle/UI_Duel_Controller.h"
+#include "UI/Map/UI_Turn_Controller.h"
+#include "UI/Menu/UI_OpenAnime_Controller.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/PlatformFactory.h"
+#include "engine/render/ImageCodec.h"
+#include "support/Harness.h"
+
+using namespace Marovane::Runtime;
+
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+struct Shot {
+    engine::Image img;
+    int Count(Box b, const std::function<bool(const engine::Color32&)>& pred) const {
+        int n = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) n += pred(img.at(x, y));
+        return n;
+    }
+    int Light(Box b) const {
+        return Count(b, [](const engine::Color32& p) { return p.r > 200 && p.g > 190 && p.b > 60; });
+    }
+    int Gold(Box b) const {
+        return Count(b, [](const engine::Color32& p) {
+            return std::abs(p.r - 200) < 30 && std::abs(p.g - 162) < 30 && std::abs(p.b - 90) < 30;
+        });
+    }
+    // Pixels that differ between two pictures of the same size.
+    int Differing(const Shot& o, Box b) const {
+        int n = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) {
+                const auto &p = img.at(x, y), &q = o.img.at(x, y);
+                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+            }
+        return n;
+    }
+};
+
+class DuelShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/duel_shots.sh for Xvfb";
+        engine::PlatformOptions opt;
+        std::string err;
+        auto platform = engine::MakePlatform(opt, err);
+        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
+        rt = std::make_unique<engine::Runtime>(std::move(platform));
+        GameOptions options;
+        options.contentDir = testing_support::ContentDir();
+        options.dataDir = testing_support::TempDir("duel-shots-data");
+        PrepareRuntime(*rt, options);
+        LoadStartupScene(*rt);
+        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
+        Frames(200);
+        ASSERT_NE(Global::UI, nullptr);
+        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+        Global::DATA->CurrentLevelID = 1;
+        Global::MAP->PrintMap(1);
+        for (const auto& origin : SO_Level::DB().At(1)->newRoles)
+            for (Vector2Int cell : origin->positions) Global::ROLE->NewRole(*origin, cell, true);
+        hero = Global::ROLE->GetHero();
+        ASSERT_NE(hero, nullptr);
+        ASSERT_EQ(hero->Job->jobName, "剑士");
+        Frames(30);
+    }
+    void TearDown() override {
+        rt.reset();
+        Global::WORLD = nullptr;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) rt->RunFrame();
+    }
+    Shot Take(const std::string& name) {
+        const std::string path = testing_support::TempDir("duel-shots") + "/" + name + ".png";
+        rt->platform().CaptureScreenshot(path);
+        Frames(3);
+        std::string bytes, err;
+        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
+        Shot s;
+        EXPECT_TRUE(rt->platform().images().Decode(bytes, s.img, err)) << err;
+        if (const char* keep = std::getenv("OSTREL_DUEL_SHOTS"))
+            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
+        EXPECT_EQ(s.img.width, 1920);
+        EXPECT_EQ(s.img.height, 1080);
+        return s;
+    }
+    std::shared_ptr<Role> Enemy(const std::string& sign) {
+        for (const auto& r : Global::ROLE->Robots().Values())
+            if (r->SoldierSign.find(sign) != std::string::npos) return r;
+        return nullptr;
+    }
+    // The hero challenges the unit from beside it; the preparation page opens.
+    UI_DuelPrepare_Controller* Prepare(const std::shared_ptr<Role>& target) {
+        Vector2Int beside{hero->CellPosCurrent.x + 1, hero->CellPosCurrent.y};
+        Global::ROLE->Teleport(target, beside);
+        target->CellPosCurrent = beside;
+        Global::DUEL->challenger = hero;
+        Global::DUEL->acceptor = target;
+        Global::DATA->CurrentTurnFaction = EM_Faction::玩家;
+        return Global::UI->UI->Panel().Open<UI_DuelPrepare_Controller>();
+    }
+    std::unique_ptr<engine::Runtime> rt;
+    std::shared_ptr<Role> hero;
+};
+
+TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
+    {
+        Shot s = Take("level1_bars");
+        const Box all{0, 0, 1920, 1080};
+        EXPECT_GT(
+            s.Count(all,
+                    [](const engine::Color32& p) { return p.r > 180 && p.r > 2 * p.g && p.r > 2 * p.b; }),
+            300)
+            << "enemy bars";
+        EXPECT_GT(
+            s.Count(all, [](const engine::Color32& p) { return p.r > 120 && p.b > 120 && 2 * p.g < p.r; }),
+            30)
+            << "the neutral unit's bar";
+    }
+    Global::DATA->CurrentTurnFaction = EM_Faction::敌人;
+    Global::UI->UI->Panel().Open<UI_Turn_Controller>();
+    Frames(20);
+    {
+        Shot s = Take("turn_enemy");
+        EXPECT_GT(
+            s.Count({0, 460, 1920, 620},
+                    [](const engine::Color32& p) { return p.r > 110 && p.r > 2 * p.g && p.r > 2 * p.b; }),
+            100000)
+            << "the enemy's red band";
+        EXPECT_GT(s.Light({560, 480, 1400, 600}), 800) << "ENEMY PHASE";
+    }
+    Frames(240);  // the banner has closed
+
+    auto swordsman = Enemy("level1_剑士");
+    ASSERT_NE(swordsman, nullptr);
+    ASSERT_NE(Prepare(swordsman), nullptr);
+    Frames(20);
+    {
+        Shot s = Take("prepare_forecast");
+        EXPECT_GT(s.Gold({250, 100, 1670, 980}), 2000) << "frames";
+        EXPECT_GT(s.Light({300, 160, 900, 560}), 1500) << "the left header's numbers";
+        EXPECT_GT(s.Light({1020, 160, 1620, 560}), 1500) << "the right header's numbers";
+    }
+    auto* prepare = dynamic_cast<UI_DuelPrepare_Controller*>(Global::UI->UI->Panel().current());
+    ASSERT_NE(prepare, nullptr);
+    prepare->OnClickStart();
+    Frames(40);
+    {
+        Shot s = Take("duel_in_progress");
+        auto green = [](const engine::Color32& p) { return p.g > 150 && p.g > p.r + 50 && p.g > p.b + 50; };
+        EXPECT_GT(s.Count({0, 780, 960, 1080}, green), 1500) << "left HP bar";
+        EXPECT_GT(s.Count({960, 780, 1920, 1080}, green), 1500) << "right HP bar";
+        EXPECT_GT(s.Gold({240, 25, 1680, 120}), 150) << "the attack order's frame";
+        EXPECT_GT(s.Count({240, 40, 1680, 110},
+                          [](const engine::Color32& p) { return p.r > 200 && p.g > 150 && p.b < 100; }),
+                  200)
+            << "the entries' blades";
+        EXPECT_GT(
+            s.Count({560, 480, 1400, 700}, [](const engine::Color32& p) { return p.b > 150 && p.r < 80; }),
+            500)
+            << "the left figure in the player's blue";
+        EXPECT_GT(s.Count({1100, 480, 1500, 700},
+                          [](const engine::Color32& p) { return p.r > 180 && p.g < 60 && p.b < 90; }),
+                  500)
+            << "the right figure in the enemy's red";
+    }
+}
+
+// An enemy 剑士's attack from beside the hero and an enemy 射手's from two cells away, each taken when
+// the attacker's result clip is a third played: the right figures must differ.
+TEST_F(DuelShots, SwordsmanAndArcherAttacksLookDifferent) {
+    auto* page = Global::UI->UI->Panel().Preload<UI_Duel_Controller>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->duelView()->mainAnime, nullptr);
+    std::vector<Shot> shots;
+    for (auto [sign, distance] : {std::pair{"level1_剑士", 1}, std::pair{"level1_射手", 2}}) {
+        auto attacker = Enemy(sign);
+        ASSERT_NE(attacker, nullptr);
+        Vector2Int cell{hero->CellPosCurrent.x + distance, hero->CellPosCurrent.y};
+        Global::ROLE->Teleport(attacker, cell);
+        attacker->CellPosCurrent = cell;
+        const auto weapons = attacker->UsableAttackWeapons.Values();
+        ASSERT_FALSE(weapons.empty());
+        attacker->DuelWeapon = weapons.front();
+        hero->DuelWeapon = nullptr;
+        Global::DUEL->challenger = attacker;
+        Global::DUEL->acceptor = hero;
+        Global::DATA->CurrentTurnFaction = EM_Faction::敌人;
+        // As the computer's duel does: the preparation page, then the duel page.
+        auto* prepare = Global::UI->UI->Panel().Open<UI_DuelPrepare_Controller>();
+        ASSERT_NE(prepare, nullptr);
+        if (prepare->view->gameObject()->activeSelf())
+            prepare->OnClickStart();
+        else
+            Global::UI->UI->Panel().Open<UI_Duel_Controller>();
+        engine::Animator* main = page->duelView()->mainAnime;
+        bool reached = false;
+        for (int f = 0; f < 900 && !reached; ++f) {
+            Frames(1);
+            const auto info = main->GetCurrentAnimatorStateInfo(0);
+            reached = (info.IsName("状态_命中_右") || info.IsName("状态_必杀_右") ||
+                       info.IsName("状态_未命中_右")) &&
+                      info.normalizedTime >= 0.3f;
+        }
+        ASSERT_TRUE(reached) << sign << ": the attack";
+        shots.push_back(Take(std::string("attack_") + sign));
+        Global::UI->UI->Panel().CloseAll();
+        Frames(10);
+    }
+    EXPECT_GT(shots[0].Differing(shots[1], {760, 300, 1920, 780}), 2000) << "the attackers' figures";
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the duel screens' screenshot test under a virtual X server (Xvfb) at 1920 x 1080, or says
+# why it is skipped.
+set -euo pipefail
+build=$2
+if [ ! -x "$build/tests/test_duelscreens" ]; then
+  echo "duel shots: skipped, test_duelscreens was not built"; exit 0
+fi
+if ! command -v xvfb-run >/dev/null; then
+  echo "duel shots: skipped, xvfb-run is not installed (package xvfb)"; exit 0
+fi
+# The display stack keeps allocations of its own that LeakSanitizer would report.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
+SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/test_duelscreens" \
+  --gtest_filter='DuelShots.*' --gtest_brief=1
