@@ -10,6 +10,7 @@
 
 #include "Data/Enum/EM_GameEvent_TriggerTime.h"
 #include "Data/Save/SaveVector2Int.h"
+#include "Data/Vector2Int.h"
 #include "Feature/Feature_Base.h"
 #include "GameEvent/Logic_Action.h"
 #include "GameEvent/Logic_Condition.h"
@@ -18,6 +19,8 @@
 #include "engine/async/Task.h"
 
 namespace Marovane::Runtime {
+
+class SO_Job;
 
 class Feature_Event : public Feature_Base {
 public:
@@ -65,6 +68,18 @@ public:
     // its event and action, and fails the task; a duel-start run always ends with the presentation's
     // isGameEventOver set.
     engine::Task<void> Execute(EM_GameEvent_TriggerTime eventTriggerTime);
+
+    // The free-cell search of the placing actions (reinforcements, scripted moves and teleports): the
+    // nearest cell around `cell` where a unit of the job may stand. customDistance -1 searches the
+    // rings 1 to 9 in turn, any other value below 1 finds nothing, a positive one searches that ring
+    // only. Within a ring the cells go by x, then by y, both rising. newPos holds the cell on true.
+    bool TryGetNewPosition(Vector2Int cell, const SO_Job& job, Vector2Int& newPos,
+                           int customDistance = -1) const;
+    bool TryGetNewPositionAtDistance(Vector2Int cell, const SO_Job& job, Vector2Int& newPos,
+                                     int distance) const;
+    // On the current level's map, free of living units on it, and no dearer to enter than the job's
+    // move allowance (no path to it is needed).
+    bool VerifyPosition(const SO_Job& job, Vector2Int newPos) const;
 
 private:
     engine::Task<void> RunEvent(std::shared_ptr<GameEvent> e);
