@@ -14,18 +14,18 @@
 #include "GameEvent/Action/Action_SwitchMask.h"
 #include "GameEvent/Action/Action_Tip.h"
 #include "GameEvent/Action/Action_Win.h"
-// #include "GameEvent/Action/Action_Reinforce.h"
-// #include "GameEvent/Action/Action_AddPlayer.h"
-// #include "GameEvent/Action/Action_Retreat.h"
-// #include "GameEvent/Action/Action_Move.h"
-// #include "GameEvent/Action/Action_Teleport.h"
-// #include "GameEvent/Action/Action_ChangeAttribute.h"
-// #include "GameEvent/Action/Action_Kill.h"
-// #include "GameEvent/Action/Action_End.h"
-// #include "GameEvent/Action/Action_Recycle.h"
-// #include "GameEvent/Action/Action_ChangeFaction.h"
-// #include "GameEvent/Action/Action_ChangeAI.h"
-// #include "GameEvent/Action/Action_Duel.h"
+#include "GameEvent/Action/Action_Reinforce.h"
+#include "GameEvent/Action/Action_AddPlayer.h"
+#include "GameEvent/Action/Action_Retreat.h"
+#include "GameEvent/Action/Action_Move.h"
+#include "GameEvent/Action/Action_Teleport.h"
+#include "GameEvent/Action/Action_ChangeAttribute.h"
+#include "GameEvent/Action/Action_Kill.h"
+#include "GameEvent/Action/Action_End.h"
+#include "GameEvent/Action/Action_Recycle.h"
+#include "GameEvent/Action/Action_ChangeFaction.h"
+#include "GameEvent/Action/Action_ChangeAI.h"
+#include "GameEvent/Action/Action_Duel.h"
 #include "GameEvent/Condition/Condition_CustomPosition.h"
 #include "GameEvent/Condition/Condition_CustomRoleAtDuel.h"
 #include "GameEvent/Condition/Condition_CustomRoleState.h"
@@ -42,30 +42,30 @@ using namespace ::Marovane::Runtime::GameEvent;
 void Feature_Event::OnAdd() {
     gameEventActions.Clear();
     RegisterLogicAction<Logic_Action_Story>();
-    // RegisterLogicAction<Logic_Action_Reinforce>();
+    RegisterLogicAction<Logic_Action_Reinforce>();
     RegisterLogicAction<Logic_Action_Tip>();
     RegisterLogicAction<Logic_Action_Reward>();
     RegisterLogicAction<Logic_Action_Win>();
     RegisterLogicAction<Logic_Action_Lose>();
-    // RegisterLogicAction<Logic_Action_ChangeAI>();
+    RegisterLogicAction<Logic_Action_ChangeAI>();
     RegisterLogicAction<Logic_Action_EnterPrepare>();
-    // RegisterLogicAction<Logic_Action_Retreat>();
-    // RegisterLogicAction<Logic_Action_AddPlayer>();
+    RegisterLogicAction<Logic_Action_Retreat>();
+    RegisterLogicAction<Logic_Action_AddPlayer>();
     RegisterLogicAction<Logic_Action_ChangeMusic>();
     RegisterLogicAction<Logic_Action_SwitchMask>();
-    // RegisterLogicAction<Logic_Action_ChangeFaction>();
+    RegisterLogicAction<Logic_Action_ChangeFaction>();
     RegisterLogicAction<Logic_Action_CameraMove>();
-    // RegisterLogicAction<Logic_Action_Move>();
+    RegisterLogicAction<Logic_Action_Move>();
     RegisterLogicAction<Logic_Action_CameraLookAt>();
-    // RegisterLogicAction<Logic_Action_ChangeAttribute>();
-    // RegisterLogicAction<Logic_Action_Kill>();
-    // RegisterLogicAction<Logic_Action_Teleport>();
-    // RegisterLogicAction<Logic_Action_End>();
+    RegisterLogicAction<Logic_Action_ChangeAttribute>();
+    RegisterLogicAction<Logic_Action_Kill>();
+    RegisterLogicAction<Logic_Action_Teleport>();
+    RegisterLogicAction<Logic_Action_End>();
     RegisterLogicAction<Logic_Action_LevelEvent>();
     RegisterLogicAction<Logic_Action_LevelCondition>();
-    // RegisterLogicAction<Logic_Action_Duel>();
+    RegisterLogicAction<Logic_Action_Duel>();
     RegisterLogicAction<Logic_Action_Study>();
-    // RegisterLogicAction<Logic_Action_EXP>();
+    RegisterLogicAction<Logic_Action_EXP>();
 
     gameEventTriggers.Clear();
     RegisterLogicCondition<Logic_Condition_CustomRoleAtDuel>();

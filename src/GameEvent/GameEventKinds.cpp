@@ -15,18 +15,18 @@
 #include "GameEvent/Action/Action_SwitchMask.h"
 #include "GameEvent/Action/Action_Tip.h"
 #include "GameEvent/Action/Action_Win.h"
-// #include "GameEvent/Action/Action_Reinforce.h"
-// #include "GameEvent/Action/Action_AddPlayer.h"
-// #include "GameEvent/Action/Action_Retreat.h"
-// #include "GameEvent/Action/Action_Move.h"
-// #include "GameEvent/Action/Action_Teleport.h"
-// #include "GameEvent/Action/Action_ChangeAttribute.h"
-// #include "GameEvent/Action/Action_Kill.h"
-// #include "GameEvent/Action/Action_End.h"
-// #include "GameEvent/Action/Action_Recycle.h"
-// #include "GameEvent/Action/Action_ChangeFaction.h"
-// #include "GameEvent/Action/Action_ChangeAI.h"
-// #include "GameEvent/Action/Action_Duel.h"
+#include "GameEvent/Action/Action_Reinforce.h"
+#include "GameEvent/Action/Action_AddPlayer.h"
+#include "GameEvent/Action/Action_Retreat.h"
+#include "GameEvent/Action/Action_Move.h"
+#include "GameEvent/Action/Action_Teleport.h"
+#include "GameEvent/Action/Action_ChangeAttribute.h"
+#include "GameEvent/Action/Action_Kill.h"
+#include "GameEvent/Action/Action_End.h"
+#include "GameEvent/Action/Action_Recycle.h"
+#include "GameEvent/Action/Action_ChangeFaction.h"
+#include "GameEvent/Action/Action_ChangeAI.h"
+#include "GameEvent/Action/Action_Duel.h"
 #include "GameEvent/Condition/Condition_CustomPosition.h"
 #include "GameEvent/Condition/Condition_CustomRoleAtDuel.h"
 #include "GameEvent/Condition/Condition_CustomRoleState.h"
@@ -53,18 +53,18 @@ const std::vector<ActionKind>& ActionKinds() {
         {"LevelEvent", &SO_Action_LevelEvent::FromJson},
         {"LevelCondition", &SO_Action_LevelCondition::FromJson},
         {"Study", &SO_Action_Study::FromJson},
-        // {"Reinforce", &SO_Action_Reinforce::FromJson},
-        // {"AddPlayer", &SO_Action_AddPlayer::FromJson},
-        // {"Retreat", &SO_Action_Retreat::FromJson},
-        // {"Move", &SO_Action_Move::FromJson},
-        // {"Teleport", &SO_Action_Teleport::FromJson},
-        // {"ChangeAttribute", &SO_Action_ChangeAttribute::FromJson},
-        // {"Kill", &SO_Action_Kill::FromJson},
-        // {"End", &SO_Action_End::FromJson},
-        // {"Recycle", &SO_Action_Recycle::FromJson},
-        // {"ChangeFaction", &SO_Action_ChangeFaction::FromJson},
-        // {"ChangeAI", &SO_Action_ChangeAI::FromJson},
-        // {"Duel", &SO_Action_Duel::FromJson},
+        {"Reinforce", &SO_Action_Reinforce::FromJson},
+        {"AddPlayer", &SO_Action_AddPlayer::FromJson},
+        {"Retreat", &SO_Action_Retreat::FromJson},
+        {"Move", &SO_Action_Move::FromJson},
+        {"Teleport", &SO_Action_Teleport::FromJson},
+        {"ChangeAttribute", &SO_Action_ChangeAttribute::FromJson},
+        {"Kill", &SO_Action_Kill::FromJson},
+        {"End", &SO_Action_End::FromJson},
+        {"Recycle", &SO_Action_Recycle::FromJson},
+        {"ChangeFaction", &SO_Action_ChangeFaction::FromJson},
+        {"ChangeAI", &SO_Action_ChangeAI::FromJson},
+        {"Duel", &SO_Action_Duel::FromJson},
     };
     return kinds;
 }
