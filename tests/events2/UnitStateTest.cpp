@@ -16,6 +16,7 @@
 #include "GameEvent/Action/Action_Kill.h"
 #include "GameEvent/Action/Action_Recycle.h"
 #include "GameEvent/SO_GameEvent.h"
+#include "UI/Window/UI_Exp_Controller.h"
 #include "events2/EventsFixture.h"
 
 namespace events2_tests {
@@ -92,6 +93,28 @@ TEST_F(UnitStateTest, OneChangeARunInFlagOrder) {
         EXPECT_EQ(hero->Level, c.levelAfter);
         EXPECT_EQ(hero->SeedInfo().力量种子使用情况, c.seeds);
     }
+}
+
+TEST_F(UnitStateTest, ExperienceOpensTheExperienceWindowAndWaitsForIt) {
+    Global::UI = &ui;
+    auto hero = Hero(EM_Role::齐格菲, {16, 8});
+    hero->Level = 5;
+    hero->Exp = 10;
+    auto record = Change(EM_Role::齐格菲);
+    record->expChange = true;
+    record->hpChange = true;  // not reached: the experience was this run's change
+    record->modifier = 30;
+    const int hp = hero->Hp;
+    auto task = events.gameEventActions.At(record->ActionType())->Handler(record);
+    auto* window = OpenWindow<UI_Exp_Controller>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->expParam().getExpRole, hero);
+    EXPECT_EQ(window->expParam().expOffset, 30);
+    Finish(task, [&] {
+        if (auto* open = OpenWindow<UI_Exp_Controller>()) open->OnClickOK();
+    });
+    EXPECT_EQ(hero->Exp, 40);
+    EXPECT_EQ(hero->Hp, hp);
 }
 
 TEST_F(UnitStateTest, EllieAwakenedSetsTheProgressFlagWhatever觉醒Says) {
