@@ -36,8 +36,18 @@ std::vector<int> Feature_Event::LevelEventIDs(int levelID) {
 }
 
 void Feature_Event::Init() {
+    if (!engine::Runtime::HasCurrent()) {
+        GE::SO_GameEvent::ClearEvents();
+        gameEvents.Clear();
+        return;
+    }
+    StoreContentSource source(engine::Runtime::Current().assets());
+    Init(source);
+}
+
+void Feature_Event::Init(IContentSource& source) {
     GE::SO_GameEvent::ClearEvents();
-    GE::SO_GameEvent::Collect();
+    GE::SO_GameEvent::Collect(source, Global::DATA ? Global::DATA->CurrentLevelID : 0);
     gameEvents.Clear();
     for (const auto& [id, record] : GE::SO_GameEvent::GameEvents())
         if (!gameEvents.contains(id))

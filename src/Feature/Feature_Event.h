@@ -20,6 +20,7 @@
 
 namespace Marovane::Runtime {
 
+class IContentSource;
 class SO_Job;
 
 class Feature_Event : public Feature_Base {
@@ -60,6 +61,8 @@ public:
 
     // Fresh-level form: loads the current level's event records, each with a fired count of 0.
     void Init();
+    // The same from the given content (tools and tests).
+    void Init(IContentSource& source);
     // Save form: the fresh form, then each saved (event ID, fired count) pair put back. An ID the
     // level does not have logs its error, shows it in the dialogue with the hero's portrait and asks
     // the application to quit once the player closes it.
