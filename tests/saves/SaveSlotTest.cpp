@@ -269,7 +269,7 @@ TEST_P(SaveFormatTest, LevelEventPairsAreWrittenReadBackAndChecked) {
     reader.InitSaves();
     EXPECT_EQ(reader.Saves().At(2).levelEvents, pairs);
 
-    // Level 1 has no event records in the content, so these IDs are unknown to it.
+    // Level 1's event records in the content have neither of these IDs.
     std::string message;
     engine::LogCapture log;
     EXPECT_FALSE(Feature_Save::CheckSave(reader.Saves().At(2), message));
@@ -278,9 +278,10 @@ TEST_P(SaveFormatTest, LevelEventPairsAreWrittenReadBackAndChecked) {
     none.levelEvents.clear();
     EXPECT_TRUE(Feature_Save::CheckSave(none, message));
 
-    // The fresh form starts from the level's own records (none here).
+    // The fresh form starts from the level's own records, each fired 0 times.
     events.Init();
-    EXPECT_TRUE(events.gameEvents.empty());
+    EXPECT_EQ(events.gameEvents.Keys(), (std::vector<int>{1, 2, 3, 4}));
+    for (const auto& [id, e] : events.gameEvents) EXPECT_EQ(e->handleCount, 0);
     Global::EVENT = nullptr;
 }
 

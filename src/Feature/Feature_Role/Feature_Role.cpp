@@ -290,7 +290,9 @@ std::shared_ptr<Role> Feature_Role::NewRole(const SO_OriginRole& origin, Vector2
     const std::string name = origin.isSoldier ? origin.soldierName : asset->roleName;
     const EM_Gender gender = origin.isSoldier ? origin.soldierGender : asset->gender;
     const SeedInfo seed{};
-    UI_Role_View* view = PrintRoleView(*asset, cell);
+    // A party member that joins off the map gets its view when a level places it.
+    const bool drawn = isGoMap || origin.faction != EM_Faction::玩家;
+    UI_Role_View* view = drawn ? PrintRoleView(*asset, cell) : nullptr;
     std::shared_ptr<Role> role;
     if (origin.faction == EM_Faction::玩家)
         role = std::make_shared<Player>(isGoMap, origin.tempRole, id, origin.age, name, gender, asset, view,
@@ -305,7 +307,7 @@ std::shared_ptr<Role> Feature_Role::NewRole(const SO_OriginRole& origin, Vector2
             origin.faction, seed, cell, 0, origin.hadChanged, false, true, false, std::vector<EM_Skill>{});
     role->InitPackage(origin);
     role->InitDrop(origin);
-    role->InitRole(true);
+    role->InitRole(drawn);
     role->UpdateHpMax(false);
     Register(role);
     InitPalette(role);
