@@ -2,6 +2,7 @@
 
 #include "Feature/GameWorld.h"
 #include "Launch/Launch.h"
+#include "UI/Camp/CampViews.h"
 #include "UI/Menu/MenuViews.h"
 #include "UI/View/SharedViews.h"
 #include "UI/View/UI_Role_View.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::Scene& scene) {
     scene.RegisterComponent<UI_Role_View>("UI_Role_View");
     RegisterSharedViews(scene);
     RegisterMenuViews(scene);
+    RegisterCampViews(scene);
 }
 
 }  // namespace Marovane::Runtime

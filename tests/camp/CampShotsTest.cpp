@@ -1,0 +1,170 @@
+// Pins what a player sees of the camp in a real 1920 x 1080 window: the preparation page (the
+// level-end text's light lines in its gold-framed panel, the six buttons on the right), the market
+// (four framed columns, the shop's entries filled) and the start-position page over level 2's map
+// (the map's colours on the left, the info panel on the right). Sampling checks each picture;
+// OSTREL_CAMP_SHOTS=DIR keeps them. Without a display the test is skipped;
+// tests/scripts/camp_shots.sh runs it under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+
+#include "Data/Role/Player.h"
+#include "DataBase/SO_Config.h"
+#include "DataBase/SO_OriginRole.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_UI.h"
+#include "Feature/Global.h"
+#include "Launch/GameApp.h"
+#include "UI/Camp/UI_Market_Controller.h"
+#include "UI/Camp/UI_Prepare_Controller.h"
+#include "UI/Camp/UI_Prepare_RoleSelect_Controller.h"
+#include "UI/Camp/UI_RoleSelect_Role_View.h"
+#include "UI/Camp/UI_SetOriginPosition_Controller.h"
+#include "UI/Menu/UI_OpenAnime_Controller.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/PlatformFactory.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/ui/Button.h"
+#include "support/Harness.h"
+
+using namespace Marovane::Runtime;
+
+namespace {
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+int Count(const engine::Image& img, Box b, const std::function<bool(const engine::Color32&)>& pred) {
+    int n = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x) n += pred(img.at(x, y));
+    return n;
+}
+// Text on the panels (#F4EEDC) and the frames' gold (#C8A25A).
+int Light(const engine::Image& img, Box b) {
+    return Count(img, b, [](const engine::Color32& p) { return p.r > 200 && p.g > 190 && p.b > 150; });
+}
+int Gold(const engine::Image& img, Box b) {
+    return Count(img, b, [](const engine::Color32& p) {
+        return std::abs(p.r - 200) < 30 && std::abs(p.g - 162) < 30 && std::abs(p.b - 90) < 30;
+    });
+}
+int Colours(const engine::Image& img, Box b) {
+    std::set<uint32_t> seen;
+    for (int y = b.y0; y < b.y1; y += 2)
+        for (int x = b.x0; x < b.x1; x += 2) {
+            const auto& p = img.at(x, y);
+            seen.insert((uint32_t(p.r) >> 3) << 10 | (uint32_t(p.g) >> 3) << 5 | (uint32_t(p.b) >> 3));
+        }
+    return int(seen.size());
+}
+
+class CampShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/camp_shots.sh for Xvfb";
+        engine::PlatformOptions opt;
+        std::string err;
+        auto platform = engine::MakePlatform(opt, err);
+        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
+        Global::Clear();
+        rt = std::make_unique<engine::Runtime>(std::move(platform));
+        GameOptions options;
+        options.contentDir = testing_support::ContentDir();
+        options.dataDir = testing_support::TempDir("camp-shots-data");
+        PrepareRuntime(*rt, options);
+        LoadStartupScene(*rt);
+        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
+        driver = std::make_unique<engine::InputDriver>(*rt);
+    }
+    void TearDown() override {
+        if (SO_Config::CONFIG) const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = maxAccess;
+        driver.reset();
+        rt.reset();
+        Global::Clear();
+    }
+    template <class T>
+    T* Page() {
+        return dynamic_cast<T*>(Global::UI->UI->Panel().current());
+    }
+    engine::Image Shot(const std::string& name) {
+        const std::string path = testing_support::TempDir("camp-shots") + "/" + name + ".png";
+        rt->platform().CaptureScreenshot(path);
+        driver->Step(3);
+        std::string bytes, err;
+        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
+        engine::Image image;
+        EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
+        if (const char* keep = std::getenv("OSTREL_CAMP_SHOTS"))
+            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
+        EXPECT_EQ(image.width, 1920);
+        EXPECT_EQ(image.height, 1080);
+        return image;
+    }
+
+    std::unique_ptr<engine::Runtime> rt;
+    std::unique_ptr<engine::InputDriver> driver;
+    int maxAccess = 1;
+};
+
+TEST_F(CampShots, PreparationMarketAndStartPositions) {
+    ASSERT_TRUE(driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied);
+    Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+    maxAccess = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
+    const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = 2;
+    for (EM_Role id : {EM_Role::齐格菲, EM_Role::克蕾儿, EM_Role::艾莉, EM_Role::霍克}) {
+        SO_OriginRole o;
+        o.id = id;
+        o.faction = EM_Faction::玩家;
+        o.level = 3;
+        o.age = 20;
+        Global::ROLE->NewRole(o, {0, 0}, false);
+    }
+    Global::DATA->CurrentLevelID = 1;
+    Global::DATA->Money = 12345;
+    auto* prepare = Global::UI->UI->Panel().Open<UI_Prepare_Controller>();
+    ASSERT_NE(prepare, nullptr);
+    driver->Step(10);
+    {
+        const auto p = Shot("prepare");
+        EXPECT_GT(Gold(p, {32, 112, 40, 1000}), 300) << "the text panel's frame";
+        EXPECT_GT(Light(p, {90, 140, 1200, 420}), 4000) << "the level-end text";
+        for (int k = 0; k < 6; ++k)
+            EXPECT_GT(Light(p, {1520, 190 + 120 * k, 1720, 240 + 120 * k}), 100) << "label of button " << k;
+    }
+
+    prepare->view->军备市集->onClick.Invoke();
+    ASSERT_NE(Page<UI_Market_Controller>(), nullptr);
+    driver->Step(10);
+    {
+        const auto p = Shot("market");
+        for (int x : {188 + 4, 580 - 208 + 2, 1012 - 208 + 2, 1530 - 292 + 2})
+            EXPECT_GT(Gold(p, {x - 4, 200, x + 4, 900}), 200) << "the frame of the column at " << x;
+        EXPECT_GT(Light(p, {400, 200, 760, 800}), 1500) << "the shop's item names";
+        EXPECT_GT(Light(p, {1400, 60, 1600, 110}), 100) << "the money";
+    }
+    Page<UI_Market_Controller>()->view->关闭->onClick.Invoke();
+
+    prepare->view->出击选择->onClick.Invoke();
+    auto* select = Page<UI_Prepare_RoleSelect_Controller>();
+    ASSERT_NE(select, nullptr);
+    select->view->全选->onClick.Invoke();
+    select->view->出击->onClick.Invoke();
+    ASSERT_TRUE(driver->StepUntil([this] { return Page<UI_SetOriginPosition_Controller>() != nullptr; }, 300)
+                    .satisfied);
+    driver->Step(20);
+    {
+        const auto p = Shot("start_positions");
+        EXPECT_GT(Colours(p, {0, 0, 900, 1080}), 12) << "level 2's map";
+        EXPECT_GT(Gold(p, {1444, 260, 1452, 820}), 200) << "the info panel's frame";
+        EXPECT_GT(Light(p, {1500, 720, 1840, 790}), 150) << "the start and cancel labels";
+    }
+}
+
+}  // namespace
