@@ -12,6 +12,7 @@
 
 #include "Data/Role/Player.h"
 #include "DataBase/SO_Config.h"
+#include "DataBase/SO_Item.h"
 #include "DataBase/SO_OriginRole.h"
 #include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_UI.h"
@@ -124,6 +125,7 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
         o.faction = EM_Faction::玩家;
         o.level = 3;
         o.age = 20;
+        o.items = {SO_Item::DB().At(EM_Item::铁剑), SO_Item::DB().At(EM_Item::伤药)};
         Global::ROLE->NewRole(o, {0, 0}, false);
     }
     Global::DATA->CurrentLevelID = 1;
@@ -144,10 +146,10 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
     driver->Step(10);
     {
         const auto p = Shot("market");
-        for (int x : {188 + 4, 580 - 208 + 2, 1012 - 208 + 2, 1530 - 292 + 2})
+        for (int x : {40, 372, 804, 1238})
             EXPECT_GT(Gold(p, {x - 4, 200, x + 4, 900}), 200) << "the frame of the column at " << x;
         EXPECT_GT(Light(p, {400, 200, 760, 800}), 1500) << "the shop's item names";
-        EXPECT_GT(Light(p, {1400, 60, 1600, 110}), 100) << "the money";
+        EXPECT_GT(Light(p, {1290, 190, 1600, 330}), 300) << "the first unit's package";
     }
     Page<UI_Market_Controller>()->view->关闭->onClick.Invoke();
 
