@@ -1,6 +1,7 @@
 #include "DataBase/ContentDatabase.h"
 
 #include "DataBase/ContentValidator.h"
+#include "GameEvent/GameEventValidator.h"
 #include "DataBase/SO_Affix.h"
 #include "DataBase/SO_AudioClip.h"
 #include "DataBase/SO_Bonus.h"
@@ -161,6 +162,8 @@ ContentDatabase::Result ContentDatabase::Load(IContentSource& source, bool requi
     result.issues = Link(source);
     auto more = ContentValidator::Validate(source, requireComplete);
     result.issues.insert(result.issues.end(), more.begin(), more.end());
+    auto events = GameEvent::ValidateEvents(source);
+    result.issues.insert(result.issues.end(), events.begin(), events.end());
     return result;
 }
 

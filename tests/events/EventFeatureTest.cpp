@@ -19,8 +19,8 @@ TEST(EventFeature, FreshAndSaveForms) {
     fs::path dir = testing_support::TempDir("events");
     fs::create_directories(dir / "levels/events_001");
     std::ofstream(dir / "levels/events_001/_labels.json") << R"(["Event_Level_001"])";
-    std::ofstream(dir / "levels/events_001/Event_001_a.json") << R"({"id": 4})";
-    std::ofstream(dir / "levels/events_001/Event_001_b.json") << R"({"id": 1})";
+    std::ofstream(dir / "levels/events_001/Event_001_a.json") << R"({"id": 4, "level": 1})";
+    std::ofstream(dir / "levels/events_001/Event_001_b.json") << R"({"id": 1, "level": 1})";
     testing_support::HeadlessEngine e;
     e.rt().assets().Open(dir);
     Feature_Data data;
