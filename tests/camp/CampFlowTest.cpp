@@ -1,29 +1,62 @@
-// Pins the way from a won level through the camp into the next: level 1 played from a new game,
-// the camp entered as the level's end enters it (the map page closed without return, the
-// preparation page opened over what lies below), an item sold and one bought in the market, units
-// selected, two of them swapped on the start cells, and level 2 begun with the party on its cells.
+// Pins the way from a won level through the camp into the next: level 1 played from a new game and
+// won through its events (维洛's death on the map runs the victory event: the banner, the tips, the
+// level's money and rewards, the map page closed and the preparation page opened), an item sold and one
+// bought in the market, units selected, two of them swapped on the start cells, and level 2 begun with the
+// party on its cells.
 #include "CampFixture.h"
+#include "Feature/Feature_Event.h"
 #include "Feature/Feature_Input.h"
 #include "UI/Camp/UI_Market_Controller.h"
 #include "UI/Camp/UI_Market_Views.h"
 #include "UI/Camp/UI_Prepare_RoleSelect_Controller.h"
 #include "UI/Camp/UI_SetOriginPosition_Controller.h"
+#include "UI/Menu/UI_LoadingBar_Controller.h"
+#include "UI/Window/UI_Reward_Controller.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace camp_tests {
 namespace {
 
-class CampFlowTest : public CampTest {};
+class CampFlowTest : public CampTest {
+protected:
+    // Steps until the preparation page is current, closing each tip as a player does.
+    bool StepToCamp(int budget) {
+        return driver
+            ->StepUntil(
+                [this] {
+                    if (IsOpen<UI_Tip_Controller>()) Windows().Preload<UI_Tip_Controller>()->OnClickOK();
+                    if (IsOpen<UI_Reward_Controller>())
+                        Windows().Preload<UI_Reward_Controller>()->OnClickOK();
+                    return Page<UI_Prepare_Controller>() != nullptr && !IsOpen<UI_LoadingBar_Controller>();
+                },
+                budget)
+            .satisfied;
+    }
+};
 
 TEST_F(CampFlowTest, FromLevelOneThroughTheCampIntoLevelTwo) {
     AllowLevel2();
     NewGameToPlayerTurn();
-    // The level's end: the map page goes without return and the camp opens.
-    Global::OPERATE->Stop();
-    Global::UI->UI->Panel().CloseNotReturn();
-    auto* prepare = Global::UI->UI->Panel().Open<UI_Prepare_Controller>();
+    // 维洛 falls: level 1's victory event runs at his death on the map.
+    auto vero = Unit(EM_Role::维洛);
+    ASSERT_NE(vero, nullptr);
+    vero->UpdateHpSpecial(0, false);
+    vero->IsDead = true;
+    auto& dead = Global::DATA->LastDeadRoleInfo;
+    dead.roleID = EM_Role::维洛;
+    dead.faction = EM_Faction::敌人;
+    dead.deadPosition = vero->CellPosCurrent;
+    const int before = Global::DATA->Money;
+    vero->DeadAnimeOnMap(3, 0.5f).Forget();
+    vero.reset();
+    ASSERT_TRUE(StepToCamp(1800));
+    driver->Step(120);  // the death's own end, after the camp opened
+    auto* prepare = Page<UI_Prepare_Controller>();
     ASSERT_NE(prepare, nullptr);
+    EXPECT_TRUE(Global::DATA->GameClear);
+    EXPECT_EQ(Global::DATA->Money, before + 500);
+    EXPECT_EQ(Global::UI->UI->Panel().uiStack().size(), 1u);  // the map page went without return
     EXPECT_EQ(Global::ROLE->Robots().size(), 0u);
     const size_t party = Global::ROLE->Players().size();
     ASSERT_GE(party, 5u);
