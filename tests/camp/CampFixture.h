@@ -12,7 +12,6 @@
 #include "DataBase/SO_Item.h"
 #include "DataBase/SO_Level.h"
 #include "DataBase/SO_OriginRole.h"
-#include "Feature/Feature_Setting.h"
 #include "UI/Camp/UI_Prepare_Controller.h"
 #include "UI/View/UI_Role_View.h"
 #include "UI/Window/UI_Message_Controller.h"
@@ -29,11 +28,6 @@ using namespace Marovane::Runtime;
 
 class CampTest : public flow_tests::FlowTest {
 protected:
-    void SetUp() override {
-        flow_tests::FlowTest::SetUp();
-        // The level events run, their story lines and tips are left out.
-        Global::SETTING->SetData().关卡剧情 = false;
-    }
     void TearDown() override {
         for (auto& [level, saved] : savedLevels) *SO_Level::DB().At(level) = saved;
         savedLevels.clear();

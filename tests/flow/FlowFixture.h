@@ -14,6 +14,7 @@
 #include "Feature/Feature_Message.h"
 #include "Feature/Feature_Operate.h"
 #include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_Setting.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
@@ -52,6 +53,9 @@ protected:
         driver = std::make_unique<engine::InputDriver>(e.rt());
         ASSERT_TRUE(driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied);
         Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+        // These tests play the turn flow; level 1's story lines and tips are left out (the level
+        // events themselves still run; tests/events_flow plays the story).
+        Global::SETTING->SetData().关卡剧情 = false;
         Feature_Message::MESSAGE->Register(EM_MessageID::OnFactionTurnAnimeEnd, &RecordBanner);
     }
     void TearDown() override {
