@@ -1,7 +1,8 @@
 // Pins what a player sees of the camp in a real 1920 x 1080 window: the preparation page (the
 // level-end text's light lines in its gold-framed panel, the six buttons on the right), the market
 // (four framed columns, the shop's entries filled) and the start-position page over level 2's map
-// (the map's colours on the left, the info panel on the right). Sampling checks each picture;
+// (the map's colours on the left, the info panel on the right), and the preparation page in a
+// 1024 x 768 window, letterboxed. Sampling checks each picture;
 // OSTREL_CAMP_SHOTS=DIR keeps them. Without a display the test is skipped;
 // tests/scripts/camp_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ protected:
     T* Page() {
         return dynamic_cast<T*>(Global::UI->UI->Panel().current());
     }
-    engine::Image Shot(const std::string& name) {
+    engine::Image Shot(const std::string& name, int width = 1920, int height = 1080) {
         const std::string path = testing_support::TempDir("camp-shots") + "/" + name + ".png";
         rt->platform().CaptureScreenshot(path);
         driver->Step(3);
@@ -104,9 +105,27 @@ protected:
         EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
         if (const char* keep = std::getenv("OSTREL_CAMP_SHOTS"))
             engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
-        EXPECT_EQ(image.width, 1920);
-        EXPECT_EQ(image.height, 1080);
+        EXPECT_EQ(image.width, width);
+        EXPECT_EQ(image.height, height);
         return image;
+    }
+
+    // The camp after level 1 with four units holding a sword and a potion, its preparation page open.
+    UI_Prepare_Controller* OpenCamp() {
+        if (!driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied) return nullptr;
+        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+        for (EM_Role id : {EM_Role::齐格菲, EM_Role::克蕾儿, EM_Role::艾莉, EM_Role::霍克}) {
+            SO_OriginRole o;
+            o.id = id;
+            o.faction = EM_Faction::玩家;
+            o.level = 3;
+            o.age = 20;
+            o.items = {SO_Item::DB().At(EM_Item::铁剑), SO_Item::DB().At(EM_Item::伤药)};
+            Global::ROLE->NewRole(o, {0, 0}, false);
+        }
+        Global::DATA->CurrentLevelID = 1;
+        Global::DATA->Money = 12345;
+        return Global::UI->UI->Panel().Open<UI_Prepare_Controller>();
     }
 
     std::unique_ptr<engine::Runtime> rt;
@@ -115,23 +134,10 @@ protected:
 };
 
 TEST_F(CampShots, PreparationMarketAndStartPositions) {
-    ASSERT_TRUE(driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied);
-    Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+    auto* prepare = OpenCamp();
+    ASSERT_NE(prepare, nullptr);
     maxAccess = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
     const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = 2;
-    for (EM_Role id : {EM_Role::齐格菲, EM_Role::克蕾儿, EM_Role::艾莉, EM_Role::霍克}) {
-        SO_OriginRole o;
-        o.id = id;
-        o.faction = EM_Faction::玩家;
-        o.level = 3;
-        o.age = 20;
-        o.items = {SO_Item::DB().At(EM_Item::铁剑), SO_Item::DB().At(EM_Item::伤药)};
-        Global::ROLE->NewRole(o, {0, 0}, false);
-    }
-    Global::DATA->CurrentLevelID = 1;
-    Global::DATA->Money = 12345;
-    auto* prepare = Global::UI->UI->Panel().Open<UI_Prepare_Controller>();
-    ASSERT_NE(prepare, nullptr);
     driver->Step(10);
     {
         const auto p = Shot("prepare");
@@ -167,6 +173,21 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
         EXPECT_GT(Gold(p, {1444, 260, 1452, 820}), 200) << "the info panel's frame";
         EXPECT_GT(Light(p, {1500, 720, 1840, 790}), 150) << "the start and cancel labels";
     }
+}
+
+// At 1024 x 768 the design picture is scaled by 1024 / 1920 and letterboxed: black bars of 96 rows
+// above and below, the page between them.
+TEST_F(CampShots, ThePreparationPageLetterboxedAt1024x768) {
+    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
+    ASSERT_NE(OpenCamp(), nullptr);
+    driver->Step(10);
+    const auto p = Shot("prepare_1024", 1024, 768);
+    auto dark = [](const engine::Color32& c) { return c.r < 8 && c.g < 8 && c.b < 8; };
+    EXPECT_EQ(Count(p, {0, 0, 1024, 90}, dark), 1024 * 90) << "the upper bar";
+    EXPECT_EQ(Count(p, {0, 678, 1024, 768}, dark), 1024 * 90) << "the lower bar";
+    EXPECT_GT(Light(p, {48, 171, 640, 320}), 1000) << "the level-end text";
+    for (int k = 0; k < 6; ++k)
+        EXPECT_GT(Light(p, {810, 198 + 64 * k, 917, 224 + 64 * k}), 30) << "label of button " << k;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the camp's screenshot test (the preparation page, the market, the start-position page over
-# level 2's map) under a virtual X server (Xvfb) at 1920 x 1080, or says why it is skipped.
+# level 2's map, and the preparation page letterboxed in a 1024 x 768 window) under a virtual X server
+# (Xvfb) at 1920 x 1080, or says why it is skipped.
 set -euo pipefail
 build=$2
 if [ ! -x "$build/tests/test_camp" ]; then
