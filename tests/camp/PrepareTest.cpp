@@ -2,7 +2,8 @@
 // the level's new shop items or "无"), the battle clean-up (HP refilled or kept at 0, the party
 // renumbered, computer units and the map gone, the camp's turn number), the story-required
 // revivals naming every dead required unit joined by "、", the go button without a next-level record,
-// the temple's sub-buttons (hidden 0.2 s after the second click), the return to the main menu
+// a level without its record (a camp save of a level the content lost: empty blocks), the temple's
+// sub-buttons (hidden 0.2 s after the second click), the return to the main menu
 // (cancel changes nothing) and that coming back from the market neither cleans up nor rewrites.
 #include "CampFixture.h"
 #include "Feature/Feature_Map.h"
@@ -38,6 +39,14 @@ TEST_F(PrepareTest, NoSpecialNoteWithoutMarkTextAndNoneWithoutNewItems) {
     Global::DATA->CurrentLevelID = 2;
     EXPECT_EQ(UI_Prepare_Controller::LevelEndText(2),
               "【第 2 关结束】\n越过河流, 追击撤退的帝国军。\n\n【商店新品】\n无\n\n"
+              "【功能说明】\n可在军备市集中使用种子永久提升角色的基本能力值，或是在该处购买、修理武器。\n\n"
+              "【商店说明】\n<color=green>卖出价格等于买入价格</"
+              "color>\n<color=yellow>修理价格为买入价格的两倍</color>\n");
+}
+
+TEST_F(PrepareTest, ALevelWithoutItsRecordGetsTheTextsEmptyBlocks) {
+    EXPECT_EQ(UI_Prepare_Controller::LevelEndText(9),
+              "【第 9 关结束】\n\n\n【商店新品】\n无\n\n"
               "【功能说明】\n可在军备市集中使用种子永久提升角色的基本能力值，或是在该处购买、修理武器。\n\n"
               "【商店说明】\n<color=green>卖出价格等于买入价格</"
               "color>\n<color=yellow>修理价格为买入价格的两倍</color>\n");

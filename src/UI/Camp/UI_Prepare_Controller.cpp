@@ -94,11 +94,15 @@ void UI_Prepare_Controller::OnOpen() {
 }
 
 std::string UI_Prepare_Controller::LevelEndText(int levelID) {
-    const auto level = SO_Level::DB().At(levelID);
+    // A camp save may name a level the content no longer has: its blocks stay empty.
+    const bool known = SO_Level::DB().contains(levelID);
+    if (!known)
+        DebugUtil::LogError("错误! 没有找到关卡 " + std::to_string(levelID) + " 的配置!", DebugUtil::红);
+    const auto level = known ? SO_Level::DB().At(levelID) : std::make_shared<SO_Level>();
     std::string text = "【第 " + std::to_string(levelID) + " 关结束】\n";
     text += level->distribute + "\n\n";
     if (!level->markText.empty()) text += "【特殊说明】\n" + level->markText + "\n\n";
-    text += "【商店新品】\n" + Global::DATA->GetNewSaleItem() + "\n\n";
+    text += "【商店新品】\n" + (known ? Global::DATA->GetNewSaleItem() : std::string("无")) + "\n\n";
     text += "【功能说明】\n可在军备市集中使用种子永久提升角色的基本能力值，或是在该处购买、修理武器。\n\n";
     text +=
         "【商店说明】\n<color=green>卖出价格等于买入价格</color>\n<color=yellow>修理价格为买入价格的两倍</"
