@@ -667,7 +667,7 @@ def gen_levels():
     t1 = gen_map(1, MAP1)
     enemy = lambda role, lv, pos, items, mode="冲锋", **kw: placement(role, "敌人", lv, pos, items, mainRobotActionType=mode,
                                                                       subRobotActionType="冲锋", **kw)
-    level1 = {"id": 1, "openStore": False, "title": "第一章 边境的烽火", "distribute":
+    level1 = {"id": 1, "openStore": True, "title": "第一章 边境的烽火", "distribute":
               "帝国军突然越过边境, 袭击了王子齐格菲所在的村庄。\n击败占据北方堡垒的敌将维洛, 夺回边境要塞!",
               "markText": "村庄可以恢复生命, 森林和山脉能提高闪避。", "winDistribute": "击败敌将维洛", "loseDistribute": "齐格菲阵亡",
               **MUSIC, "positions": cells((2, 1), (3, 2), (1, 3), (4, 1), (3, 4), (5, 3)), "aliveRoles": [],

@@ -3,6 +3,7 @@
 #include "Feature/GameWorld.h"
 #include "Launch/Launch.h"
 #include "UI/Battle/BattleViews.h"
+#include "UI/Camp/CampViews.h"
 #include "UI/Menu/MenuViews.h"
 #include "UI/View/SharedViews.h"
 #include "UI/View/UI_Role_View.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::Scene& scene) {
     RegisterSharedViews(scene);
     RegisterMenuViews(scene);
     RegisterBattleViews(scene);
+    RegisterCampViews(scene);
 }
 
 }  // namespace Marovane::Runtime

@@ -71,7 +71,7 @@ TEST_F(LevelEntryTest, TheNextLevelPlacesTheDeployedUnitsOnItsStartCells) {
     // Level 1's banner only: the next level shows none before its start positions are confirmed.
     ASSERT_EQ(banners().size(), 1u);
     const size_t bannersBefore = banners().size();
-    Page<UI_SetOriginPosition_Controller>()->OnClickStart();
+    Page<UI_SetOriginPosition_Controller>()->OnButtonClick_StartGame();
     EXPECT_NE(Hud(), nullptr);
     StepToState("State_SelectTerrain", 900);
     ASSERT_EQ(banners().size(), bannersBefore + 1);

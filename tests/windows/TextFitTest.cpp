@@ -19,28 +19,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/TextFit.h"
 
 namespace windows_tests {
 namespace {
 
-// Every text fits its box: no wider, no higher (the box is the text's rectangle, given by the canvas
-// to shown texts and taken here for hidden ones).
-void ExpectFits(engine::Text* box, const std::vector<std::string>& texts) {
-    ASSERT_NE(box, nullptr);
-    if (box->boxSize.x <= 0) {
-        const engine::Rect r = engine::RectTransform::Of(box->gameObject())->rect();
-        box->boxSize = {r.width, r.height};
-    }
-    ASSERT_GT(box->boxSize.x, 0) << box->gameObject()->name();
-    const std::string before = box->text;
-    for (const std::string& t : texts) {
-        box->setText(t);
-        const auto& lay = box->layout();
-        EXPECT_LE(lay.width, box->boxSize.x + 0.5f) << t;
-        EXPECT_LE(lay.height, box->boxSize.y + 0.5f) << t;
-    }
-    box->setText(before);
-}
+using testing_support::ExpectFits;
 
 TEST_F(WindowsTest, LongestTextsOfTheContentFitTheirBoxes) {
     std::vector<std::string> itemNames, skillTips, skillNames, skillTexts, roleNames;
