@@ -8,6 +8,8 @@
 #include "UI/Window/UI_Dialog_Controller.h"
 #include "UI/Window/UI_Tip_Controller.h"
 #include "Utility/Runtime/Input/MobileInputUtil.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "flow/FlowFixture.h"
 
 namespace events_flow_tests {
