@@ -13,7 +13,9 @@ void AssetReader::Fail(const std::string& field, const std::string& message) con
     throw ContentError(file_, FieldPath(field), message);
 }
 
-bool AssetReader::Has(const char* field) const { return object_.contains(field); }
+bool AssetReader::Has(const char* field) const {
+    return object_.contains(field);
+}
 
 const nlohmann::json* AssetReader::Take(const char* field) {
     taken_.insert(field);
@@ -66,8 +68,23 @@ std::string AssetReader::Text(const char* field, const std::string& fallback) {
     return v->get<std::string>();
 }
 
+// A cell is {"x": …, "y": …} or [x, y].
+Vector2Int AssetReader::CellValue(const nlohmann::json& v, const std::string& path) const {
+    if (v.is_array()) {
+        if (v.size() != 2) throw ContentError(file_, path, "expected a cell [x, y]");
+        return Vector2Int{IntValue(v[0], path + "[0]"), IntValue(v[1], path + "[1]")};
+    }
+    if (!v.is_object()) throw ContentError(file_, path, "expected a cell");
+    AssetReader child(v, file_, path, strict_);
+    Vector2Int cell{child.Int("x"), child.Int("y")};
+    child.Finish();
+    return cell;
+}
+
 Vector2Int AssetReader::Cell(const char* field) {
-    return Object(field, [](AssetReader& r) { return Vector2Int{r.Int("x"), r.Int("y")}; });
+    const nlohmann::json* v = Take(field);
+    if (!v) return Vector2Int{};
+    return CellValue(*v, FieldPath(field));
 }
 
 Color AssetReader::RealColor(const char* field) {
@@ -98,7 +115,12 @@ std::vector<std::string> AssetReader::TextList(const char* field) {
 }
 
 std::vector<Vector2Int> AssetReader::CellList(const char* field) {
-    return ObjectList(field, [](AssetReader& r) { return Vector2Int{r.Int("x"), r.Int("y")}; });
+    std::vector<Vector2Int> out;
+    const nlohmann::json* v = TakeArray(field);
+    if (!v) return out;
+    for (size_t i = 0; i < v->size(); ++i)
+        out.push_back(CellValue((*v)[i], FieldPath(field) + "[" + std::to_string(i) + "]"));
+    return out;
 }
 
 // Palette colours are written "#RRGGBBAA" (or "#RRGGBB", opaque).
@@ -110,13 +132,16 @@ std::vector<Color32> AssetReader::Color32List(const char* field) {
         std::string path = FieldPath(field) + "[" + std::to_string(i) + "]";
         const auto& e = (*v)[i];
         std::string s = e.is_string() ? e.get<std::string>() : "";
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') throw ContentError(file_, path, "expected \"#RRGGBBAA\"");
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            throw ContentError(file_, path, "expected \"#RRGGBBAA\"");
         auto hex = [&](size_t at) {
             int n = 0;
             for (size_t k = at; k < at + 2; ++k) {
                 char c = s[k];
-                int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+                int d = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
                 if (d < 0) throw ContentError(file_, path, "expected \"#RRGGBBAA\"");
                 n = n * 16 + d;
             }

@@ -21,7 +21,9 @@ public:
     AssetReader(const nlohmann::json& object, std::string file, std::string path = "", bool strict = false);
 
     const std::string& File() const { return file_; }
-    std::string FieldPath(const std::string& field) const { return path_.empty() ? field : path_ + "." + field; }
+    std::string FieldPath(const std::string& field) const {
+        return path_.empty() ? field : path_ + "." + field;
+    }
     [[noreturn]] void Fail(const std::string& field, const std::string& message) const;
 
     bool Has(const char* field) const;
@@ -84,14 +86,16 @@ public:
     E EnumValue(const nlohmann::json& v, const std::string& path) const {
         if (v.is_string()) {
             auto e = EnumParse<E>(v.get<std::string>());
-            if (!e) throw ContentError(file_, path, "\"" + v.get<std::string>() + "\" is no member of " +
-                                                        EnumInfo<E>::typeName);
+            if (!e)
+                throw ContentError(
+                    file_, path, "\"" + v.get<std::string>() + "\" is no member of " + EnumInfo<E>::typeName);
             return *e;
         }
         if (v.is_number_integer()) {
             long long n = v.get<long long>();
             if (n < INT32_MIN || n > INT32_MAX || !EnumIsDefined<E>(static_cast<int>(n)))
-                throw ContentError(file_, path, std::to_string(n) + " is no member of " + EnumInfo<E>::typeName);
+                throw ContentError(file_, path,
+                                   std::to_string(n) + " is no member of " + EnumInfo<E>::typeName);
             return static_cast<E>(n);
         }
         throw ContentError(file_, path, std::string("expected a member of ") + EnumInfo<E>::typeName);
@@ -101,6 +105,7 @@ private:
     const nlohmann::json* Take(const char* field);
     const nlohmann::json* TakeArray(const char* field);
     int IntValue(const nlohmann::json& v, const std::string& path) const;
+    Vector2Int CellValue(const nlohmann::json& v, const std::string& path) const;
 
     const nlohmann::json& object_;
     std::string file_;

@@ -1,7 +1,6 @@
 #include "DataBase/ContentDatabase.h"
 
 #include "DataBase/ContentValidator.h"
-#include "GameEvent/GameEventValidator.h"
 #include "DataBase/SO_Affix.h"
 #include "DataBase/SO_AudioClip.h"
 #include "DataBase/SO_Bonus.h"
@@ -18,6 +17,7 @@
 #include "DataBase/SO_StealData.h"
 #include "DataBase/SO_Tile.h"
 #include "DataBase/SO_Tile_Info.h"
+#include "GameEvent/GameEventValidator.h"
 
 namespace Marovane::Runtime {
 
@@ -39,7 +39,8 @@ void ContentDatabase::CollectAll(IContentSource& source, LabelReference& label) 
     SO_StealData::Collect(source, label);
 }
 
-std::shared_ptr<SO_Tile> ContentDatabase::LoadOverlayTile(IContentSource& source, const std::string& address) {
+std::shared_ptr<SO_Tile> ContentDatabase::LoadOverlayTile(IContentSource& source,
+                                                          const std::string& address) {
     return ParseAsset<SO_Tile>(source.LoadJson(address));
 }
 
@@ -53,7 +54,9 @@ auto Resolve(const Table& table, Key key, const std::string& file, const std::st
     return nullptr;
 }
 
-std::string At(const char* field, size_t i) { return std::string(field) + "[" + std::to_string(i) + "]"; }
+std::string At(const char* field, size_t i) {
+    return std::string(field) + "[" + std::to_string(i) + "]";
+}
 
 }  // namespace
 
@@ -63,7 +66,8 @@ std::vector<ContentIssue> ContentDatabase::Link(IContentSource& source) {
         item->类型 = Resolve(SO_Item_Type::DB(), item->类型ID, item->file, "类型", issues);
         item->特殊效果.clear();
         for (size_t i = 0; i < item->特殊效果ID.size(); ++i)
-            item->特殊效果.push_back(Resolve(SO_Affix::DB(), item->特殊效果ID[i], item->file, At("特殊效果", i), issues));
+            item->特殊效果.push_back(
+                Resolve(SO_Affix::DB(), item->特殊效果ID[i], item->file, At("特殊效果", i), issues));
     }
     for (auto& [key, job] : SO_Job::DB()) {
         for (int k = 0; k < 8; ++k) {
@@ -94,9 +98,11 @@ std::vector<ContentIssue> ContentDatabase::Link(IContentSource& source) {
                 Resolve(SO_Item_Type::DB(), job->weaponListID[i], job->file, At("weaponList", i), issues));
         job->skillList.clear();
         for (size_t i = 0; i < job->skillListID.size(); ++i)
-            job->skillList.push_back(Resolve(SO_Skill::DB(), job->skillListID[i], job->file, At("skillList", i), issues));
+            job->skillList.push_back(
+                Resolve(SO_Skill::DB(), job->skillListID[i], job->file, At("skillList", i), issues));
         if (!SO_Item::DB().contains(job->jobChangeRequire))
-            issues.push_back({job->file, "jobChangeRequire", "\"" + EnumName(job->jobChangeRequire) + "\" has no asset"});
+            issues.push_back(
+                {job->file, "jobChangeRequire", "\"" + EnumName(job->jobChangeRequire) + "\" has no asset"});
         for (size_t i = 0; i < job->battleAnimeList.size(); ++i)
             if (!SO_Item::DB().contains(job->battleAnimeList[i].itemID))
                 issues.push_back({job->file, At("battleAnimeList", i) + ".itemID", "has no asset"});
@@ -112,32 +118,40 @@ std::vector<ContentIssue> ContentDatabase::Link(IContentSource& source) {
     for (auto& [key, level] : SO_Level::DB()) {
         level->newItems.clear();
         for (size_t i = 0; i < level->newItemsID.size(); ++i)
-            level->newItems.push_back(Resolve(SO_Item::DB(), level->newItemsID[i], level->file, At("newItems", i), issues));
-        const std::vector<EM_Role>* lists[3] = {&level->aliveRoles, &level->mandatoryRoles, &level->cantGoMapRoles};
+            level->newItems.push_back(
+                Resolve(SO_Item::DB(), level->newItemsID[i], level->file, At("newItems", i), issues));
+        const std::vector<EM_Role>* lists[3] = {&level->aliveRoles, &level->mandatoryRoles,
+                                                &level->cantGoMapRoles};
         const char* names[3] = {"aliveRoles", "mandatoryRoles", "cantGoMapRoles"};
         for (int l = 0; l < 3; ++l)
-            for (size_t i = 0; i < lists[l]->size(); ++i) Resolve(SO_Role::DB(), (*lists[l])[i], level->file, At(names[l], i), issues);
+            for (size_t i = 0; i < lists[l]->size(); ++i)
+                Resolve(SO_Role::DB(), (*lists[l])[i], level->file, At(names[l], i), issues);
         for (size_t r = 0; r < level->newRoles.size(); ++r) {
             SO_OriginRole& o = *level->newRoles[r];
             std::string base = At("newRoles", r) + ".";
             Resolve(SO_Role::DB(), o.id, level->file, base + "id", issues);
-            if (o.lockTarget != EM_Role::无) Resolve(SO_Role::DB(), o.lockTarget, level->file, base + "lockTarget", issues);
+            if (o.lockTarget != EM_Role::无)
+                Resolve(SO_Role::DB(), o.lockTarget, level->file, base + "lockTarget", issues);
             o.items.clear();
             for (size_t i = 0; i < o.itemsID.size(); ++i)
-                o.items.push_back(Resolve(SO_Item::DB(), o.itemsID[i], level->file, base + At("items", i), issues));
+                o.items.push_back(
+                    Resolve(SO_Item::DB(), o.itemsID[i], level->file, base + At("items", i), issues));
             for (size_t i = 0; i < o.dropItemIDs.size(); ++i)
-                o.dropItems[i].item =
-                    Resolve(SO_Item::DB(), o.dropItemIDs[i], level->file, base + At("dropItems", i) + ".item", issues);
+                o.dropItems[i].item = Resolve(SO_Item::DB(), o.dropItemIDs[i], level->file,
+                                              base + At("dropItems", i) + ".item", issues);
             if (o.mainRobotActionType != EM_RobotActionType::无)
-                Resolve(SO_RobotAction_Type::DB(), o.mainRobotActionType, level->file, base + "mainRobotActionType", issues);
+                Resolve(SO_RobotAction_Type::DB(), o.mainRobotActionType, level->file,
+                        base + "mainRobotActionType", issues);
             if (o.subRobotActionType != EM_RobotActionType::无)
-                Resolve(SO_RobotAction_Type::DB(), o.subRobotActionType, level->file, base + "subRobotActionType", issues);
+                Resolve(SO_RobotAction_Type::DB(), o.subRobotActionType, level->file,
+                        base + "subRobotActionType", issues);
         }
     }
     for (auto& [key, steal] : SO_StealData::DB()) {
         Resolve(SO_Role::DB(), steal->roleID, steal->file, "roleID", issues);
         for (size_t i = 0; i < steal->stealItemList.size(); ++i)
-            Resolve(SO_Item::DB(), steal->stealItemList[i].itemID, steal->file, At("stealItemList", i) + ".itemID", issues);
+            Resolve(SO_Item::DB(), steal->stealItemList[i].itemID, steal->file,
+                    At("stealItemList", i) + ".itemID", issues);
     }
     return issues;
 }

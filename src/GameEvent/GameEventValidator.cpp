@@ -20,7 +20,9 @@ struct Reporter {
     IContentSource& source;
     std::string file;
 
-    void Issue(const std::string& field, const std::string& message) { issues.push_back({file, field, message}); }
+    void Issue(const std::string& field, const std::string& message) {
+        issues.push_back({file, field, message});
+    }
 
     template <class Table, class E>
     void Exists(const Table& table, const GameEventCheck::Refs<E>& refs, const std::string& path) {
@@ -35,9 +37,11 @@ struct Reporter {
         Exists(SO_Skill::DB(), check.skills, path);
         if (source.HasArt())
             for (const auto& [address, field] : check.sprites)
-                if (!source.HasAddress(address)) Issue(path + "." + field, "sprite \"" + address + "\" not found");
+                if (!source.HasAddress(address))
+                    Issue(path + "." + field, "sprite \"" + address + "\" not found");
         for (const auto& [id, field] : check.music)
-            if (!SO_AudioClip::DB().contains(id)) Issue(path + "." + field, "audio \"" + id + "\" has no asset");
+            if (!SO_AudioClip::DB().contains(id))
+                Issue(path + "." + field, "audio \"" + id + "\" has no asset");
         for (const auto& [field, message] : check.problems) Issue(path + "." + field, message);
     }
 };
@@ -66,7 +70,8 @@ std::vector<ContentIssue> ValidateEvents(IContentSource& source) {
                 const SO_GameEvent& e = *records[i];
                 std::string path = "events[" + std::to_string(i) + "] id " + std::to_string(e.id);
                 if (e.level != levelID)
-                    report.Issue(path + ".level", "is " + std::to_string(e.level) + " in an event file of level " +
+                    report.Issue(path + ".level", "is " + std::to_string(e.level) +
+                                                      " in an event file of level " +
                                                       std::to_string(levelID));
                 if (!ids.insert(e.id).second)
                     report.Issue(path + ".id", "a second event " + std::to_string(e.id) + " of level " +

@@ -15,6 +15,7 @@
 
 #include "Feature/Feature_Operate.h"
 #include "Feature/Feature_Save.h"
+#include "Feature/Feature_Setting.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
@@ -193,6 +194,8 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
         Picture p = Shot("overture");
         EXPECT_GT(p.Light({160, 300, 1760, 420}), 500) << "the overture's first line";
     }
+    // Level 1's opening story lines are not pictured here.
+    Global::SETTING->SetData().关卡剧情 = false;
     driver->Down(960, 540);
     ASSERT_TRUE(Until(
         [] {

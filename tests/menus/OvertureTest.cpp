@@ -5,6 +5,7 @@
 #include "Feature/Feature_Audio/Feature_Audio.h"
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Message.h"
+#include "Feature/Feature_Setting.h"
 #include "UI/Map/UI_Map_Controller.h"
 #include "UI/Menu/UI_LoadingBar_Controller.h"
 #include "UI/Menu/UI_Overture_Controller.h"
@@ -71,6 +72,8 @@ TEST_F(OvertureTest, ItEndsOnceWithTheMusicStoppedAndNormalTimeThenLevelOneIsEnt
     EXPECT_EQ(record.scaleAtEnd, 1.0f);
     EXPECT_EQ(Scale(), 1.0f);
     driver->Up();
+    // Level 1's opening story lines are not this test's subject.
+    Global::SETTING->SetData().关卡剧情 = false;
     ASSERT_TRUE(driver->StepUntil([] { return State() == "State_SelectTerrain"; }, 1800).satisfied)
         << State();
     EXPECT_EQ(record.count, 1);
