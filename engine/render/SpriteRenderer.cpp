@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/JsonRead.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -12,9 +13,13 @@ namespace engine {
 void SpriteRenderer::Draw(DrawContext& ctx) {
     if (!sprite) return;
     const GameObject* g = gameObject();
+    // A sprite inside a screen fades with the screen's canvas groups, as its widgets do.
+    Color tint = color;
+    tint.a *= CanvasGroup::EffectiveAlpha(g);
+    if (tint.a <= 0) return;
     Vector3 p = g->position();
     Vector3 s = g->lossyScale();
-    ctx.DrawSprite(*sprite, {p.x, p.y}, {s.x, s.y}, color, flipX, flipY, textureOverride);
+    ctx.DrawSprite(*sprite, {p.x, p.y}, {s.x, s.y}, tint, flipX, flipY, textureOverride);
 }
 
 void SpriteRenderer::Deserialize(const nlohmann::json& j) {

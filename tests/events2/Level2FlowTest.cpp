@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(driver->StepUntil([&] { return Page<UI_SetOriginPosition_Controller>() != nullptr; }, 60)
                         .satisfied);
         ASSERT_EQ(Global::DATA->CurrentLevelID, 2);
-        Page<UI_SetOriginPosition_Controller>()->OnClickStart();
+        Page<UI_SetOriginPosition_Controller>()->OnButtonClick_StartGame();
         StepToState("State_SelectTerrain", 900);
     }
     static std::vector<std::shared_ptr<Role>> BySign(const std::string& sign) {

@@ -37,6 +37,7 @@ protected:
         TapCell(to);
         StepToState("State_WaitSelectMenu", 600);
         ASSERT_EQ(unit->CellPosCurrent, to);
+        ASSERT_NE(Hud(), nullptr);
         ASSERT_TRUE(Hud()->actionMenuShown);
     }
     void Press(engine::Button* b) {
@@ -121,9 +122,8 @@ TEST_F(MapFlowTest, OnePlayerTurnThroughTheHud) {
     StepToState("State_DuelPrepare", 5);
     auto* prepare = Page<UI_DuelPrepare_Controller>();
     ASSERT_NE(prepare, nullptr);
-    prepare->OnClickStart();
-    Global::OPERATE->duelOver = true;  // as the presentation's last state sets it
-    StepToStateThroughWindows("State_SelectRoleUncontrollable", 600);
+    prepare->OnClickStart();  // the duel page plays the duel; its end closes both pages and sets duelOver
+    StepToStateThroughWindows("State_SelectRoleUncontrollable", 3000);
     EXPECT_FALSE(hero->IsActive);
 
     // 艾莉 heals the wounded 霍克 with her staff.

@@ -12,6 +12,7 @@
 #include "Feature/Feature_Audio/Feature_Audio.h"
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Save.h"
+#include "Feature/Feature_Setting.h"
 #include "UI/Map/UI_Map_Controller.h"
 #include "UI/Menu/UI_Load_Controller.h"
 #include "UI/Menu/UI_LoadingBar_Controller.h"
@@ -101,6 +102,7 @@ TEST_F(SaveLoadFlowTest, ASaveWithoutAVersionIsRefused) {
 }
 
 TEST_F(SaveLoadFlowTest, ALevelSaveLoadedFromTheMapMenu) {
+    Global::SETTING->SetData().关卡剧情 = false;  // level 1's story lines would hold the turn
     Global::DATA->StartNewGame();
     ASSERT_TRUE(driver->StepUntil([] { return State() == "State_SelectTerrain"; }, 1500).satisfied)
         << State();

@@ -1,5 +1,5 @@
 // Pins what the headless backend draws when a capture is asked for: sprites land where the camera
-// puts them (y up), sorting layer and order decide what is on top, the per-renderer texture override
+// puts them (y up) and fade with the canvas groups above them, sorting layer and order decide what is on top, the per-renderer texture override
 // replaces the sprite's pixels, tile maps draw their tiles; textures are readable and writable,
 // sprite sheets load from the art folder with their rectangles and pivots, and tiles load from a
 // tile asset naming a sprite, from an image, or as an animated tile from a list of sprites. A full
@@ -16,6 +16,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
+#include "engine/scene/CanvasGroup.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -61,6 +62,18 @@ TEST_F(DrawingTest, SpritesAreDrawnWhereTheCameraSeesThemWithYUp) {
     EXPECT_EQ(shot.at(150, 25), (Color32{255, 0, 0, 255}));
     EXPECT_EQ(shot.at(150, 75), (Color32{0, 0, 0, 255}));
     EXPECT_EQ(shot.at(100, 50), (Color32{0, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, ASpriteFadesWithItsCanvasGroups) {
+    auto* screen = eng.rt().scene().CreateObject("Screen");
+    auto* group = screen->AddComponent<CanvasGroup>();
+    auto* g = eng.rt().scene().CreateObject("Red", screen);
+    g->localPosition = {5, 2.5f, 0};
+    g->AddComponent<SpriteRenderer>()->sprite = SolidSprite({255, 0, 0, 255});
+    group->alpha = 0;  // a hidden screen shows none of its sprites
+    EXPECT_EQ(Capture(eng).at(150, 25), (Color32{0, 0, 0, 255}));
+    group->alpha = 1;
+    EXPECT_EQ(Capture(eng).at(150, 25), (Color32{255, 0, 0, 255}));
 }
 
 TEST_F(DrawingTest, SortingLayerThenOrderDecideWhatIsOnTop) {

@@ -65,10 +65,14 @@ void UI_CalibrationGraphic::Draw(engine::DrawContext& ctx) {
     engine::Color c = lineColor;
     c.a *= engine::CanvasGroup::EffectiveAlpha(gameObject());
     if (c.a <= 0) return;
-    const float dx = world.x - local.x, dy = world.y - local.y;
+    // The mesh is in the rectangle's own units; a scaled canvas (the map's unit bars) draws it smaller.
+    const float sx = local.width != 0 ? world.width / local.width : 1;
+    const float sy = local.height != 0 ? world.height / local.height : 1;
     for (size_t q = 0; q + 3 < mesh_.vertices.size(); q += 4) {
         const engine::Vector2 lo = mesh_.vertices[q].position, hi = mesh_.vertices[q + 2].position;
-        ctx.FillRect({lo.x + dx, lo.y + dy, hi.x - lo.x, hi.y - lo.y}, c);
+        ctx.FillRect({world.x + (lo.x - local.x) * sx, world.y + (lo.y - local.y) * sy, (hi.x - lo.x) * sx,
+                      (hi.y - lo.y) * sy},
+                     c);
     }
 }
 
