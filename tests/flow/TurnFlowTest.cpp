@@ -135,8 +135,11 @@ TEST_F(TurnFlowTest, ANewGamePlaysTheFirstTurnRound) {
     EXPECT_EQ(Global::DATA->CurrentTurnFaction, EM_Faction::玩家);
     // Every unit can act again: the player's were readied at the end of their turn, each computer
     // faction's at the end of its own.
-    for (const auto& p : Global::ROLE->Players().Values())
-        if (p->IsGoMap && !p->IsDead) EXPECT_TRUE(p->IsActive) << p->Name;
+    for (const auto& p : Global::ROLE->Players().Values()) {
+        if (p->IsGoMap && !p->IsDead) {
+            EXPECT_TRUE(p->IsActive) << p->Name;
+        }
+    }
     for (const auto& r : Global::ROLE->Robots().Values()) EXPECT_TRUE(r->IsActive) << r->Name;
 }
 

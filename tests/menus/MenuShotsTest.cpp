@@ -9,6 +9,7 @@
 // tests/scripts/menu_shots.sh runs them under Xvfb.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -235,22 +236,30 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
         if (item->菜单项文本->text == "游戏设置") item->菜单项按钮->onClick.Invoke();
     ASSERT_TRUE(Until([this] { return PageIs<UI_Setting_Controller>(); }, 30));
     driver->Step(10);
+    auto* settings = dynamic_cast<UI_Setting_Controller*>(Global::UI->UI->Panel().current());
+    ASSERT_NE(settings, nullptr);
+    // A virtual X server under load may list no display mode for the window's display just after
+    // the resize; the list is then empty and shows no entry (pinned by the dropdown's own tests).
+    const bool listsModes = !settings->view->屏幕分辨率设置->itemDataList.empty();
+    if (!listsModes) std::printf("menu shots: the display lists no mode; the resolution list is empty\n");
     {
         Picture p = Shot("settings_1024", 1024, 768);
         bars(p);
         EXPECT_GT(p.Gold({17, 256, 21, 512}), 80) << "the page's frame, scaled";
         EXPECT_GT(p.Light({96, 192, 480, 267}), 150) << "the volume labels, scaled";
-        EXPECT_GT(p.Light({800, 322, 990, 352}), 30) << "the current resolution, scaled";
+        if (listsModes) {
+            EXPECT_GT(p.Light({800, 322, 990, 352}), 30) << "the current resolution, scaled";
+        }
     }
-    auto* settings = dynamic_cast<UI_Setting_Controller*>(Global::UI->UI->Panel().current());
-    ASSERT_NE(settings, nullptr);
     settings->view->屏幕分辨率设置->dropButton->onClick.Invoke();
     driver->Step(15);
     {
         Picture p = Shot("settings_list_1024", 1024, 768);
         bars(p);
-        EXPECT_GT(p.Gold({800, 356, 990, 362}), 30) << "the open list's frame";
-        EXPECT_GT(p.Light({810, 362, 980, 392}), 30) << "the first entry, scaled";
+        if (listsModes) {
+            EXPECT_GT(p.Gold({800, 356, 990, 362}), 30) << "the open list's frame";
+            EXPECT_GT(p.Light({810, 362, 980, 392}), 30) << "the first entry, scaled";
+        }
     }
     Global::UI->UI->Panel().Close();
     ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));

@@ -55,6 +55,14 @@ Feature_Role::Feature_Role() {
     resetPlayerSoldiers.reserve(24);
 }
 
+Feature_Role::~Feature_Role() {
+    for (const auto& [id, player] : players) player->ClearBonusInfos();
+    for (const auto& [id, robot] : robots) {
+        robot->ClearBonusInfos();
+        robot->ClearCandidates();
+    }
+}
+
 void Feature_Role::OnUpdate() {
     moveController.Update(animeController);
 }

@@ -55,6 +55,9 @@ public:
     enum class EM_PlayerGoMapType : int { 可选 = 0, 强制 = 1, 离开 = 2, 杂兵 = 3 };
 
     Feature_Role();
+    // The world's end: the units' links to each other (bonus sources, which can be the unit itself,
+    // and candidate lists) are dropped so that the units are freed with the table.
+    ~Feature_Role() override;
 
     // Steps the unit mover.
     void OnUpdate() override;
