@@ -203,11 +203,12 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
 // An enemy 剑士's attack from beside the hero and an enemy 射手's from two cells away, each taken when
 // the attacker's result clip is a third played: the right figures must differ.
 TEST_F(DuelShots, SwordsmanAndArcherAttacksLookDifferent) {
-    auto* page = Global::UI->UI->Panel().Preload<UI_Duel_Controller>();
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->duelView()->mainAnime, nullptr);
     std::vector<Shot> shots;
     for (auto [sign, distance] : {std::pair{"level1_剑士", 1}, std::pair{"level1_射手", 2}}) {
+        // The duel page is made anew for each duel: the last one was destroyed when it closed.
+        auto* page = Global::UI->UI->Panel().Preload<UI_Duel_Controller>();
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->duelView()->mainAnime, nullptr);
         auto attacker = Enemy(sign);
         ASSERT_NE(attacker, nullptr);
         Vector2Int cell{hero->CellPosCurrent.x + distance, hero->CellPosCurrent.y};
