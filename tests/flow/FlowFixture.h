@@ -27,10 +27,6 @@
 #include "engine/render/Camera.h"
 #include "support/Harness.h"
 
-// The leak checker's switches, present only in sanitizer builds.
-extern "C" void __lsan_disable() __attribute__((weak));
-extern "C" void __lsan_enable() __attribute__((weak));
-
 namespace flow_tests {
 
 using namespace Marovane::Runtime;
@@ -38,10 +34,6 @@ using namespace Marovane::Runtime;
 class FlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A computer duel played to its end still leaves the world's units and assets in a cycle
-        // at the end of the game; until that is found, what the flow tests allocate is not
-        // counted as leaked.
-        if (__lsan_disable) __lsan_disable();
         Global::Clear();
         banners().clear();
         GameOptions o;
@@ -62,7 +54,6 @@ protected:
         driver.reset();
         Ostrel::UI::ScreenUtil::Reset();
         Global::Clear();
-        if (__lsan_enable) __lsan_enable();
     }
 
     static std::vector<std::pair<int, EM_Faction>>& banners() {
