@@ -513,6 +513,16 @@ def gen_roles():
     for n, v in E["EM_Role"]:
         write(f"data/roles/Role_{v:03d}.json", role_obj(n, v))
 
+# The campaign's named foes carry something worth a thief's visit (item, threshold out of 1000).
+STEAL_SPECIAL = {  # thresholds ascending: the first entry whose threshold reaches the roll is taken
+    "维洛": [("战士的勇气", 150), ("伤药", 400)],
+    "雷文": [("骑士的荣耀", 150), ("伤药", 400)],
+    "夏绿蒂": [("技巧种子", 200), ("治疗剂", 400)],
+    "谜之魔剑士": [("技能书_幻影追击", 100), ("灵药", 350)],
+    "洛斯比裘夫": [("暗杀剑", 200), ("敏捷种子", 400)],
+    "马塞特": [("技能书_贯通", 100), ("治疗剂", 400)],
+}
+
 def gen_steal():
     labels("data/steal", "SO_StealData")
     for n, v in E["EM_Role"]:
@@ -521,6 +531,8 @@ def gen_steal():
         elite = n.startswith("Elite_")
         soldier = n.startswith("Soldier_")
         items = [{"itemID": "药草", "range": 300}] if soldier else [{"itemID": "伤药", "range": 250}, {"itemID": "力量种子" if elite else "幸运种子", "range": 300}]
+        if n in STEAL_SPECIAL:
+            items = [{"itemID": i, "range": r} for i, r in STEAL_SPECIAL[n]]
         write(f"data/steal/Steal_{v:03d}.json", {"roleID": n, "maxStealCount": 1 if soldier else 2,
               "stealMoney": {"x": 50, "y": 200} if soldier else {"x": 200, "y": 800}, "stealItemList": items})
 
