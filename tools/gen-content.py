@@ -755,7 +755,7 @@ def gen_levels():
                            enemy("Soldier_天空骑士", 3, [(19, 12)], ["铁枪"], mode="警戒", sign="level2_天空骑士"),
                            enemy("Soldier_狙击手", 2, [(16, 8)], ["木弓"], mode="固守", sign="level2_狙击手"),
                            enemy("Soldier_圣者", 2, [(7, 1)], ["治疗之杖"], mode="补给", sign="level2_圣者", healerDistance=3),
-                           placement("夏绿蒂", "中立", 3, [(18, 3)], ["铁剑", "药草"], age=24, mainRobotActionType="警戒",
+                           placement("夏绿蒂", "中立", 3, [(0, 0)], ["铁剑", "药草"], age=24, mainRobotActionType="固守",
                                      subRobotActionType="固守", drops=[{"item": "西洋剑", "count": 1}])],
               "newItems": ["长剑", "钢枪", "山寨斧", "铁弓", "冰霜之术", "治疗剂"]}
     check_cells(level2, t2)
