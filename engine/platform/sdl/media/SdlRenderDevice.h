@@ -36,7 +36,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     size_t uploadedTextures() const { return textures_.size(); }
-    size_t sizedCopies() const { return sized_.size(); }
+    size_t keptCopies() const override { return sized_.size(); }
 
 private:
     struct Uploaded {
