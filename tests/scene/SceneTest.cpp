@@ -147,3 +147,39 @@ TEST(AssetStore, AddressesLabelsAndOrder) {
         EXPECT_NE(std::string(ex.what()).find("duplicate asset address \"Axe\""), std::string::npos);
     }
 }
+
+// The assets' own labels are read at the first question about labels: an asset loaded before that
+// keeps its place and labels; a damaged asset that mentions "$labels" fails every such question,
+// naming its file, and none of the opening or the plain loads.
+TEST(AssetStore, OwnLabelsReadAtTheFirstQuestion) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing_support::TempDir("assets");
+    auto write = [&](const std::string& rel, const std::string& text) {
+        fs::create_directories((dir / rel).parent_path());
+        std::ofstream(dir / rel) << text;
+    };
+    write("data/_labels.json", R"(["SO_Item"])");
+    write("data/a/Axe.json", R"({"$labels":["Weapon","SO_Item"],"id":1})");
+    write("data/b/Bow.json", R"({"id":2, "note":"no $labels here"})");
+    // A file larger than one read: the mention lies beyond the first 64 KiB.
+    write("data/c/Club.json", R"({"pad":")" + std::string(70000, 'x') + R"(","$labels":["Weapon"]})");
+    HeadlessEngine e;
+    auto& store = e.rt().assets();
+    store.Open(dir);
+    EXPECT_EQ((*store.LoadJson("Axe"))["id"], 1);
+    EXPECT_EQ(store.AddressesWithLabel("Weapon"), (std::vector<std::string>{"Axe", "Club"}));
+    EXPECT_EQ(store.AddressesWithLabel("SO_Item"), (std::vector<std::string>{"Axe", "Bow", "Club"}));
+    EXPECT_EQ(store.Entry("Axe")->labels, (std::vector<std::string>{"SO_Item", "Weapon", "SO_Item"}));
+
+    write("data/d/Dagger.json", R"({"$labels":["Weapon"], "id": )");
+    store.Open(dir);
+    EXPECT_EQ((*store.LoadJson("Bow"))["id"], 2);
+    for (int ask = 0; ask < 2; ++ask) {
+        try {
+            store.AddressesWithLabel("SO_Item");
+            FAIL() << "ask " << ask;
+        } catch (const AssetError& ex) {
+            EXPECT_NE(std::string(ex.what()).find("Dagger.json"), std::string::npos) << ex.what();
+        }
+    }
+}
