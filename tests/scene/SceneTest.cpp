@@ -118,13 +118,16 @@ TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
     EXPECT_TRUE(all().empty());
 }
 
+// A file of a content folder, its folders made.
+static void WriteUnder(const std::filesystem::path& dir, const std::string& rel, const std::string& text) {
+    std::filesystem::create_directories((dir / rel).parent_path());
+    std::ofstream(dir / rel) << text;
+}
+
 TEST(AssetStore, AddressesLabelsAndOrder) {
     namespace fs = std::filesystem;
     fs::path dir = testing_support::TempDir("assets");
-    auto write = [&](const std::string& rel, const std::string& text) {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    };
+    auto write = [&](const std::string& rel, const std::string& text) { WriteUnder(dir, rel, text); };
     write("data/_labels.json", R"(["SO_Item"])");
     write("data/b/Sword.json", R"({"id":2})");
     write("data/a/Axe.json", "\xEF\xBB\xBF{\"id\":1}");
@@ -154,10 +157,7 @@ TEST(AssetStore, AddressesLabelsAndOrder) {
 TEST(AssetStore, OwnLabelsReadAtTheFirstQuestion) {
     namespace fs = std::filesystem;
     fs::path dir = testing_support::TempDir("assets");
-    auto write = [&](const std::string& rel, const std::string& text) {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    };
+    auto write = [&](const std::string& rel, const std::string& text) { WriteUnder(dir, rel, text); };
     write("data/_labels.json", R"(["SO_Item"])");
     write("data/a/Axe.json", R"({"$labels":["Weapon","SO_Item"],"id":1})");
     write("data/b/Bow.json", R"({"id":2, "note":"no $labels here"})");
