@@ -140,24 +140,43 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
     std::vector<std::filesystem::path> files;
     for (auto& e : std::filesystem::recursive_directory_iterator(root_))
         if (e.is_regular_file()) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
+    // In path order (part by part), worked on the strings: the listing joins the parts with single
+    // separators, so the order is the strings' with the separator before every other character.
+    std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        const std::string &x = a.native(), &y = b.native();
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char c, char d) {
+            const int u = c == '/' ? -1 : int(static_cast<unsigned char>(c));
+            const int v = d == '/' ? -1 : int(static_cast<unsigned char>(d));
+            return u < v;
+        });
+    });
     std::map<std::filesystem::path, std::vector<std::string>> folderLabels;
     // The labels a folder's files take, from the folder's own "_labels.json" up to the root's,
     // worked out once per folder.
     std::unordered_map<std::string, std::vector<std::string>> inherited;
-    auto FolderLabels = [&](const std::filesystem::path& folder) -> const std::vector<std::string>& {
-        if (auto it = inherited.find(folder.native()); it != inherited.end()) return it->second;
+    auto FolderLabels = [&](const std::string& folder) -> const std::vector<std::string>& {
+        if (auto it = inherited.find(folder); it != inherited.end()) return it->second;
         std::vector<std::string> labels;
-        for (auto dir = folder;; dir = dir.parent_path()) {
+        for (std::filesystem::path dir = folder;; dir = dir.parent_path()) {
             auto it = folderLabels.find(dir);
             if (it != folderLabels.end())
                 for (auto& l : it->second) labels.push_back(l);
             if (dir == root_ || dir == dir.parent_path()) break;
         }
-        return inherited.emplace(folder.native(), std::move(labels)).first->second;
+        return inherited.emplace(folder, std::move(labels)).first->second;
+    };
+    // A listed file's name and folder, cut from its path (the listing's paths end in a name).
+    auto NameOf = [](const std::filesystem::path& f) {
+        const std::string& s = f.native();
+        return s.substr(s.rfind('/') + 1);
+    };
+    auto FolderOf = [](const std::filesystem::path& f) {
+        const std::string& s = f.native();
+        const size_t at = s.rfind('/');
+        return s.substr(0, at == 0 ? 1 : at);
     };
     for (auto& f : files) {
-        if (f.filename() != "_labels.json") continue;
+        if (NameOf(f) != "_labels.json") continue;
         auto j = ParseFile(f, "labels file");
         if (!j.is_array()) throw AssetError("labels file is not an array of strings: " + f.string());
         for (auto& l : j) {
@@ -166,7 +185,7 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
         }
     }
     for (auto& f : files) {
-        std::string name = f.filename().string();
+        std::string name = NameOf(f);
         if (name == "_labels.json" || name.empty() || name[0] == '.') continue;
         std::string address;
         AssetKind kind = KindOf(name, address);
@@ -176,8 +195,8 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
         entry.path = f;
         entry.relativePath = RelativeTo(f, root_);
         entry.kind = kind;
-        entry.labels = FolderLabels(f.parent_path());
-        auto [it, inserted] = index_.emplace(address, entry);
+        entry.labels = FolderLabels(FolderOf(f));
+        auto [it, inserted] = index_.try_emplace(address, std::move(entry));
         if (!inserted)
             throw AssetError("duplicate asset address \"" + address + "\": " + it->second.relativePath +
                              " and " + entry.relativePath);
