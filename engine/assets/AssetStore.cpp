@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 #include "engine/async/Waits.h"
@@ -106,6 +108,36 @@ bool FileMentions(const std::filesystem::path& p, std::string_view needle, std::
     return found && total <= maxBytes;
 }
 
+// The regular files below a folder (a link to one counts, a link to a folder is not followed), as
+// a recursive directory iterator lists them but without its per-entry path work; a folder that
+// cannot be listed throws as the iterator does.
+void ListFiles(const std::string& folder, std::vector<std::filesystem::path>& files) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d)
+        throw std::filesystem::filesystem_error("cannot list the folder", std::filesystem::path(folder),
+                                                std::error_code(errno, std::generic_category()));
+    std::vector<std::string> folders;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        std::string p = folder;
+        if (p.empty() || p.back() != '/') p += '/';
+        p += n;
+        unsigned char type = e->d_type;
+        struct stat st;
+        if (type == DT_UNKNOWN) {
+            if (::lstat(p.c_str(), &st) != 0) continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
+            folders.push_back(std::move(p));
+        else if (type == DT_REG || (type == DT_LNK && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)))
+            files.emplace_back(std::move(p));
+    }
+    ::closedir(d);
+    for (const auto& f : folders) ListFiles(f, files);
+}
+
 // A listed file's path relative to the folder listed: the rest of its path after the folder's (the
 // listing builds each path on the folder's own), as lexically_relative answers it.
 std::string RelativeTo(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -138,8 +170,7 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
     if (!std::filesystem::is_directory(root_))
         throw AssetError("content folder not found: " + root_.string());
     std::vector<std::filesystem::path> files;
-    for (auto& e : std::filesystem::recursive_directory_iterator(root_))
-        if (e.is_regular_file()) files.push_back(e.path());
+    ListFiles(root_.native(), files);
     // In path order (part by part), worked on the strings: the listing joins the parts with single
     // separators, so the order is the strings' with the separator before every other character.
     std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {

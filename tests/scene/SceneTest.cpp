@@ -151,6 +151,25 @@ TEST(AssetStore, AddressesLabelsAndOrder) {
     }
 }
 
+// The listing takes a link to a file as the file and does not follow a link to a folder (a loop
+// here), as a recursive directory iterator lists.
+TEST(AssetStore, LinksToFilesCountLinksToFoldersAreNotFollowed) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing_support::TempDir("assets");
+    WriteUnder(dir, "data/_labels.json", R"(["SO_Item"])");
+    WriteUnder(dir, "data/a/Axe.json", R"({"id":1})");
+    fs::create_symlink("a/Axe.json", dir / "data/Link.json");
+    fs::create_directory_symlink("..", dir / "data/a/up");
+    fs::create_symlink("missing.json", dir / "data/Broken.json");
+    HeadlessEngine e;
+    auto& store = e.rt().assets();
+    store.Open(dir);
+    EXPECT_EQ(store.AddressesWithLabel("SO_Item"), (std::vector<std::string>{"Link", "Axe"}));
+    EXPECT_EQ(store.size(), 2u);
+    EXPECT_FALSE(store.Has("Broken"));
+    EXPECT_EQ(store.Entry("Link")->relativePath, "data/Link.json");
+}
+
 // The assets' own labels are read at the first question about labels: an asset loaded before that
 // keeps its place and labels; a damaged asset that mentions "$labels" fails every such question,
 // naming its file, and none of the opening or the plain loads.
