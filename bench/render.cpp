@@ -3,7 +3,8 @@
 // layers as a level does (full terrain, partial foreground and castle, a move range, highlights
 // and the cursor); "MapAllLayersFull" fills every cell of all six layers. Textures and glyphs are
 // uploaded and cached before timing, as they are after a level's first frame. "MapScaledBySdl" is
-// "Map" with SDL scaling every draw itself instead of copying from copies at on-screen size.
+// "Map" with SDL scaling, mirroring and tinting every draw itself instead of copying from copies at
+// on-screen size and tint.
 #include <benchmark/benchmark.h>
 
 #include <memory>
