@@ -3,10 +3,12 @@
 // layers as a level does (full terrain, partial foreground and castle, a move range, highlights
 // and the cursor); "MapAllLayersFull" fills every cell of all six layers. Textures and glyphs are
 // uploaded and cached before timing, as they are after a level's first frame. "MapScaledBySdl" is
-// "Map" with SDL scaling every draw itself instead of copying from copies at on-screen size.
+// "Map" with SDL scaling, mirroring and tinting every draw itself instead of copying from copies at
+// on-screen size and tint.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -26,6 +28,7 @@ namespace {
 struct Frame {
     std::unique_ptr<Runtime> rt;
     std::unique_ptr<RenderDevice> device;
+    std::string missing;  // a tile or sprite the content lacks (the frame would draw less)
 
     Frame(bool allFull, bool sizedCopies) {
         rt = std::make_unique<Runtime>(std::make_unique<HeadlessPlatform>(1.0 / 60, Vector2Int{1920, 1080}));
@@ -57,15 +60,18 @@ struct Frame {
                                        : l == 3 ? "moveRange_Player"
                                        : l == 4 ? "HighLightRange"
                                                 : "cursorTile";
-                    tm->SetTile({x, y}, gfx.LoadTile(name));
+                    auto tile = gfx.LoadTile(name);
+                    if (!tile) missing = name;
+                    tm->SetTile({x, y}, tile);
                 }
         }
-        const char* units[] = {"unit_swordsman:idle_0", "unit_archer:walk_left_1", "unit_mage:walk_down_2"};
+        const char* units[] = {"map_剑士:idle_0", "map_射手:walk_left_1", "map_魔法师:walk_down_2"};
         for (int i = 0; i < 60; ++i) {
             auto* u = scene.CreateObject("Unit", map);
             u->localPosition = {float(i % 25) + 0.5f, float(i / 25 * 6 + 2) + 0.5f, 0};
             auto* sr = u->AddComponent<SpriteRenderer>();
             sr->sprite = gfx.LoadSprite(units[i % 3]);
+            if (!sr->sprite) missing = units[i % 3];
             sr->sortingOrder = 10;
             sr->flipX = i % 2;
         }
@@ -86,6 +92,10 @@ struct Frame {
 
 void BM_Frame(benchmark::State& state, bool allFull, bool sizedCopies = true) {
     Frame f(allFull, sizedCopies);
+    if (!f.missing.empty()) {
+        state.SkipWithError(("no " + f.missing + " in the content").c_str());
+        return;
+    }
     for (auto _ : state) f.Render();
     state.SetLabel(allFull ? "25x20 map, 6 full layers, 60 sprites, 40 texts, 1920x1080 software"
                            : "25x20 map, 6 layers as in a level, 60 sprites, 40 texts, 1920x1080 software");

@@ -1,6 +1,16 @@
 #include "engine/assets/AssetStore.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
 
 #include "engine/async/Waits.h"
 #include "engine/core/AtomicFile.h"
@@ -57,21 +67,147 @@ nlohmann::json ParseFile(const std::filesystem::path& p, const std::string& what
     }
 }
 
+// As large a file as ReadFileBytes reads.
+constexpr size_t kMaxReadBytes = 64u << 20;
+
+// Whether a file's bytes hold `needle`, read in pieces through one buffer with as few calls as a
+// small file allows (open, fstat, one or two reads, close; ReadFileBytes also looks before it opens
+// and copies the bytes out). Anything but a regular file, or a file larger than `maxBytes`, holds
+// nothing, as ReadFileBytes refuses it.
+bool FileMentions(const std::filesystem::path& p, std::string_view needle, std::vector<char>& buffer,
+                  size_t maxBytes) {
+    // Non-blocking, in case something other than a file was put at the name since the listing.
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > maxBytes) {
+        ::close(fd);
+        return false;
+    }
+    const size_t keep = needle.size() - 1;  // the tail of one piece that a match may start in
+    buffer.resize(std::max<size_t>(buffer.size(), 1 << 16));
+    size_t held = 0, total = 0;
+    bool found = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data() + held, buffer.size() - held);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        total += size_t(n);
+        if (total > maxBytes) break;
+        held += size_t(n);
+        if (std::string_view(buffer.data(), held).find(needle) != std::string_view::npos) {
+            found = true;
+            break;
+        }
+        if (held > keep) {
+            std::memmove(buffer.data(), buffer.data() + held - keep, keep);
+            held = keep;
+        }
+    }
+    ::close(fd);
+    return found && total <= maxBytes;
+}
+
+// The regular files below a folder (a link to one counts, a link to a folder is not followed), as
+// a recursive directory iterator lists them but without its per-entry path work; a folder that
+// cannot be listed throws as the iterator does.
+void ListFiles(const std::string& folder, std::vector<std::filesystem::path>& files) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d)
+        throw std::filesystem::filesystem_error("cannot list the folder", std::filesystem::path(folder),
+                                                std::error_code(errno, std::generic_category()));
+    std::vector<std::string> folders;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        std::string p = folder;
+        if (p.empty() || p.back() != '/') p += '/';
+        p += n;
+        unsigned char type = e->d_type;
+        struct stat st;
+        if (type == DT_UNKNOWN) {
+            if (::lstat(p.c_str(), &st) != 0) continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
+            folders.push_back(std::move(p));
+        else if (type == DT_REG || (type == DT_LNK && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)))
+            files.emplace_back(std::move(p));
+    }
+    ::closedir(d);
+    for (const auto& f : folders) ListFiles(f, files);
+}
+
+// A listed file's path relative to the folder listed: the rest of its path after the folder's (the
+// listing builds each path on the folder's own), as lexically_relative answers it.
+std::string RelativeTo(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    const std::string& f = file.native();
+    const std::string& d = folder.native();
+    if (f.size() > d.size() && f.compare(0, d.size(), d) == 0) {
+        size_t at = d.size();
+        if (d.empty() || d.back() != '/') {
+            if (f[at] != '/') return file.lexically_relative(folder).generic_string();
+            ++at;
+        }
+        std::string rest = f.substr(at);
+        // Only a plain rest (no doubled separator, no "." or ".." part) is what lexically_relative gives.
+        const bool plain = !rest.empty() && rest.front() != '/' && rest.find("//") == std::string::npos &&
+                           ("/" + rest + "/").find("/./") == std::string::npos &&
+                           ("/" + rest + "/").find("/../") == std::string::npos;
+        if (plain) return rest;
+    }
+    return file.lexically_relative(folder).generic_string();
+}
+
 }  // namespace
 
 void AssetStore::Open(const std::filesystem::path& contentDir) {
     index_.clear();
     cache_.clear();
+    ownLabelsRead_ = true;
+    labelsError_.clear();
     root_ = std::filesystem::absolute(contentDir);
     if (!std::filesystem::is_directory(root_))
         throw AssetError("content folder not found: " + root_.string());
     std::vector<std::filesystem::path> files;
-    for (auto& e : std::filesystem::recursive_directory_iterator(root_))
-        if (e.is_regular_file()) files.push_back(e.path());
-    std::sort(files.begin(), files.end());
+    ListFiles(root_.native(), files);
+    // In path order (part by part), worked on the strings: the listing joins the parts with single
+    // separators, so the order is the strings' with the separator before every other character.
+    std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
+        const std::string &x = a.native(), &y = b.native();
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char c, char d) {
+            const int u = c == '/' ? -1 : int(static_cast<unsigned char>(c));
+            const int v = d == '/' ? -1 : int(static_cast<unsigned char>(d));
+            return u < v;
+        });
+    });
     std::map<std::filesystem::path, std::vector<std::string>> folderLabels;
+    // The labels a folder's files take, from the folder's own "_labels.json" up to the root's,
+    // worked out once per folder.
+    std::unordered_map<std::string, std::vector<std::string>> inherited;
+    auto FolderLabels = [&](const std::string& folder) -> const std::vector<std::string>& {
+        if (auto it = inherited.find(folder); it != inherited.end()) return it->second;
+        std::vector<std::string> labels;
+        for (std::filesystem::path dir = folder;; dir = dir.parent_path()) {
+            auto it = folderLabels.find(dir);
+            if (it != folderLabels.end())
+                for (auto& l : it->second) labels.push_back(l);
+            if (dir == root_ || dir == dir.parent_path()) break;
+        }
+        return inherited.emplace(folder, std::move(labels)).first->second;
+    };
+    // A listed file's name and folder, cut from its path (the listing's paths end in a name).
+    auto NameOf = [](const std::filesystem::path& f) {
+        const std::string& s = f.native();
+        return s.substr(s.rfind('/') + 1);
+    };
+    auto FolderOf = [](const std::filesystem::path& f) {
+        const std::string& s = f.native();
+        const size_t at = s.rfind('/');
+        return s.substr(0, at == 0 ? 1 : at);
+    };
     for (auto& f : files) {
-        if (f.filename() != "_labels.json") continue;
+        if (NameOf(f) != "_labels.json") continue;
         auto j = ParseFile(f, "labels file");
         if (!j.is_array()) throw AssetError("labels file is not an array of strings: " + f.string());
         for (auto& l : j) {
@@ -80,7 +216,7 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
         }
     }
     for (auto& f : files) {
-        std::string name = f.filename().string();
+        std::string name = NameOf(f);
         if (name == "_labels.json" || name.empty() || name[0] == '.') continue;
         std::string address;
         AssetKind kind = KindOf(name, address);
@@ -88,32 +224,47 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
         AssetEntry entry;
         entry.address = address;
         entry.path = f;
-        entry.relativePath = f.lexically_relative(root_).generic_string();
+        entry.relativePath = RelativeTo(f, root_);
         entry.kind = kind;
-        for (auto dir = f.parent_path();; dir = dir.parent_path()) {
-            auto it = folderLabels.find(dir);
-            if (it != folderLabels.end())
-                for (auto& l : it->second) entry.labels.push_back(l);
-            if (dir == root_ || dir == dir.parent_path()) break;
-        }
-        auto [it, inserted] = index_.emplace(address, entry);
+        entry.labels = FolderLabels(FolderOf(f));
+        auto [it, inserted] = index_.try_emplace(address, std::move(entry));
         if (!inserted)
             throw AssetError("duplicate asset address \"" + address + "\": " + it->second.relativePath +
                              " and " + entry.relativePath);
     }
-    // Own labels of JSON assets: read lazily would change label order, so read them now.
+    // The JSON assets' own labels are read when labels are first asked for.
+    ownLabelsRead_ = false;
+}
+
+void AssetStore::ReadOwnLabels() {
+    if (ownLabelsRead_) return;
+    // A damaged asset fails every question about labels alike, not only the first.
+    if (!labelsError_.empty()) throw AssetError(labelsError_);
+    // Every JSON asset at once, after its folder labels, as if read at the opening: the order of
+    // every asset's labels is the same whichever label is asked for first.
+    std::vector<char> buffer;
     for (auto& [addr, e] : index_) {
         if (e.kind != AssetKind::Json) continue;
         // Cheap check before parsing: only files that mention "$labels".
-        std::string bytes;
-        if (!ReadFileBytes(e.path, bytes) || bytes.find("\"$labels\"") == std::string::npos) continue;
-        auto j = std::make_shared<const nlohmann::json>(ParseFile(e.path, "asset \"" + addr + "\""));
+        if (!FileMentions(e.path, "\"$labels\"", buffer, kMaxReadBytes)) continue;
+        JsonPtr j;
+        if (auto it = cache_.find(addr); it != cache_.end()) {
+            j = it->second;
+        } else {
+            try {
+                j = std::make_shared<const nlohmann::json>(ParseFile(e.path, "asset \"" + addr + "\""));
+            } catch (const AssetError& err) {
+                labelsError_ = err.what();
+                throw;
+            }
+            // Parsed once: the load reads it from the cache.
+            cache_[addr] = j;
+        }
         if (j->is_object() && j->contains("$labels") && (*j)["$labels"].is_array())
             for (auto& l : (*j)["$labels"])
                 if (l.is_string()) e.labels.push_back(l.get<std::string>());
-        // Parsed once: the load reads it from the cache.
-        cache_[addr] = std::move(j);
     }
+    ownLabelsRead_ = true;
 }
 
 const AssetEntry* AssetStore::Entry(const std::string& address) const {
@@ -121,7 +272,8 @@ const AssetEntry* AssetStore::Entry(const std::string& address) const {
     return it == index_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> AssetStore::AddressesWithLabel(const std::string& label) const {
+std::vector<std::string> AssetStore::AddressesWithLabel(const std::string& label) {
+    ReadOwnLabels();
     std::vector<const AssetEntry*> hits;
     for (auto& [a, e] : index_)
         if (std::find(e.labels.begin(), e.labels.end(), label) != e.labels.end()) hits.push_back(&e);

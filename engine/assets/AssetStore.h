@@ -30,6 +30,8 @@ struct AssetEntry {
     std::filesystem::path path;      // absolute
     std::string relativePath;        // relative to the content folder, '/'-separated
     AssetKind kind = AssetKind::Other;
+    // The folder labels, then the asset's own: those are read from the JSON assets when labels are
+    // first asked for (AddressesWithLabel, LoadAllByLabelAsync), not when the folder is opened.
     std::vector<std::string> labels;
 };
 
@@ -38,14 +40,16 @@ public:
     using JsonPtr = std::shared_ptr<const nlohmann::json>;
 
     // Called by the launcher: scans the folder and builds the index. Throws AssetError on a
-    // duplicate address (naming both files) or a malformed "_labels.json".
+    // duplicate address (naming both files) or a malformed "_labels.json". The JSON assets' own
+    // "$labels" are read at the first question about labels (a start that asks none opens no JSON
+    // asset); a damaged asset that mentions "$labels" throws AssetError there.
     void Open(const std::filesystem::path& contentDir);
     const std::filesystem::path& root() const { return root_; }
 
     bool Has(const std::string& address) const { return index_.count(address) != 0; }
     const AssetEntry* Entry(const std::string& address) const;
     // Addresses carrying a label, in delivery order (by relative path).
-    std::vector<std::string> AddressesWithLabel(const std::string& label) const;
+    std::vector<std::string> AddressesWithLabel(const std::string& label);
 
     // Blocking load of a JSON asset or template; throws AssetError naming the address (and the file
     // and parse position) when it is missing or damaged.
@@ -65,6 +69,9 @@ private:
     std::filesystem::path root_;
     std::map<std::string, AssetEntry> index_;
     std::map<std::string, JsonPtr> cache_;
+    bool ownLabelsRead_ = true;
+    std::string labelsError_;  // why reading the own labels failed
+    void ReadOwnLabels();
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ public:
     virtual void FillRect(const Rect& dst, Color c) = 0;
     // Called by screen capture after the frame is drawn: the target's pixels.
     virtual bool ReadPixels(Image& out) = 0;
+    // How many copies of texture rectangles (at on-screen size, mirrored or tinted) the device keeps.
+    virtual size_t keptCopies() const { return 0; }
 };
 
 }  // namespace engine

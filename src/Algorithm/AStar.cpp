@@ -57,7 +57,9 @@ void AStar::Reset() {
 int AStar::StepCost(size_t at, Vector2Int cell) {
     int& cost = stepCost_[at];
     if (cost == kUnread) {
-        const SO_Tile_Info* info = Global::MAP ? Global::MAP->TerrainInfoAt(cell) : nullptr;
+        const SO_Tile_Info* info = terrain_       ? terrain_[at].get()
+                                   : Global::MAP ? Global::MAP->TerrainInfoAt(cell)
+                                                 : nullptr;
         // A cell without terrain is impassable for every move type.
         cost = info ? info->cost[aStarParam.moveType] : Global::MAX;
     }
@@ -115,6 +117,7 @@ void AStar::Search() {
     nodes.reserve(cells);
     hadVisitedList.reserve(cells);
     FloodFill::EnemyCells(aStarParam.enemyFactions, width_, height_, enemy_);
+    terrain_ = Global::MAP ? Global::MAP->TerrainCells(map) : nullptr;
 
     const Vector2Int target = aStarParam.targetPoint;
     const bool ignoreEnemyAtTarget = aStarParam.isIgnoreEnemyAtEndPos;

@@ -26,6 +26,7 @@
 namespace Marovane::Runtime {
 
 class SO_Map;
+class SO_Tile_Info;
 
 class AStar {
 public:
@@ -89,6 +90,7 @@ private:
     enum : uint8_t { kNone, kOpen, kClosed };
     int width_ = 0, height_ = 0;
     std::vector<int> stepCost_;   // per cell, kUnread until first asked
+    const std::shared_ptr<SO_Tile_Info>* terrain_ = nullptr;  // the map's terrain by cell, when at hand
     std::vector<uint8_t> enemy_;  // per cell: an enemy stands there
     struct CellState {
         uint8_t state = kNone;  // kNone, kOpen, kClosed

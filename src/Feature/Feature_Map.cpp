@@ -117,6 +117,12 @@ std::shared_ptr<SO_Tile_Info> Feature_Map::GetTerrainInfo(Vector2Int cell) const
     return info ? *info : nullptr;
 }
 
+const std::shared_ptr<SO_Tile_Info>* Feature_Map::TerrainCells(const SO_Map& map) const {
+    if (!terrainOverride_.empty() || currentMap.get() != &map || map.size.x <= 0 || map.size.y <= 0)
+        return nullptr;
+    return Terrain({0, 0});
+}
+
 const SO_Tile_Info* Feature_Map::TerrainInfoAt(Vector2Int cell) const {
     const auto* info = Terrain(cell);
     return info ? info->get() : nullptr;

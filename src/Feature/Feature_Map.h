@@ -51,6 +51,10 @@ public:
     // The same answer without a shared pointer copy, for the searches that ask every cell; it stays
     // valid until the terrain records, the current map or the placed terrain change.
     const SO_Tile_Info* TerrainInfoAt(Vector2Int cell) const;
+    // What TerrainInfoAt answers for every cell of `map` (y * width + x), when `map` is the current
+    // map and no terrain is placed by SetTerrainInfo; else null (then ask TerrainInfoAt). Valid as
+    // long as TerrainInfoAt's answers are.
+    const std::shared_ptr<SO_Tile_Info>* TerrainCells(const SO_Map& map) const;
     std::shared_ptr<SO_Tile_Info> GetTerrainInfo(int x, int y) const {
         return GetTerrainInfo(Vector2Int{x, y});
     }

@@ -1,7 +1,8 @@
 // Pins the map's terrain answers, kept per cell of the current map, to the plain lookup through the
 // tile and terrain tables (Feature_Map::TerrainOf) with the placed terrain answering first: the same
 // record for every cell while terrain is placed and cleared, tiles and terrain kinds are loaded
-// again with other contents, the tile table is emptied and the current map changes.
+// again with other contents, the tile table is emptied and the current map changes; the whole grid
+// handed to the searches holds the same records and is handed out only while nothing is placed.
 #include <random>
 
 #include "map/MapFixture.h"
@@ -72,11 +73,17 @@ TEST_F(TerrainGridTest, EveryCellAnswersAsTheTableLookupThroughChanges) {
             default:
                 break;
         }
+        // The whole grid at once: only for the current map and while no terrain is placed.
+        const auto* cells = map.TerrainCells(*map.currentMap);
+        ASSERT_EQ(cells == nullptr, !placed.empty()) << "step " << step;
+        for (int id = 1; id <= 3; ++id)
+            if (SO_Map::DB().At(id) != map.currentMap) ASSERT_EQ(map.TerrainCells(*SO_Map::DB().At(id)), nullptr);
         for (int y = 0; y < map.currentMap->size.y; ++y)
             for (int x = 0; x < map.currentMap->size.x; ++x) {
                 const auto want = Literal({x, y});
                 ASSERT_EQ(map.GetTerrainInfo({x, y}), want) << "step " << step << " cell " << x << "," << y;
                 ASSERT_EQ(map.TerrainInfoAt({x, y}), want.get()) << "step " << step;
+                if (cells) ASSERT_EQ(cells[size_t(y) * size_t(map.currentMap->size.x) + size_t(x)], want);
                 ++checked;
             }
     }

@@ -118,13 +118,16 @@ TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
     EXPECT_TRUE(all().empty());
 }
 
+// A file of a content folder, its folders made.
+static void WriteUnder(const std::filesystem::path& dir, const std::string& rel, const std::string& text) {
+    std::filesystem::create_directories((dir / rel).parent_path());
+    std::ofstream(dir / rel) << text;
+}
+
 TEST(AssetStore, AddressesLabelsAndOrder) {
     namespace fs = std::filesystem;
     fs::path dir = testing_support::TempDir("assets");
-    auto write = [&](const std::string& rel, const std::string& text) {
-        fs::create_directories((dir / rel).parent_path());
-        std::ofstream(dir / rel) << text;
-    };
+    auto write = [&](const std::string& rel, const std::string& text) { WriteUnder(dir, rel, text); };
     write("data/_labels.json", R"(["SO_Item"])");
     write("data/b/Sword.json", R"({"id":2})");
     write("data/a/Axe.json", "\xEF\xBB\xBF{\"id\":1}");
@@ -145,5 +148,57 @@ TEST(AssetStore, AddressesLabelsAndOrder) {
         FAIL();
     } catch (const AssetError& ex) {
         EXPECT_NE(std::string(ex.what()).find("duplicate asset address \"Axe\""), std::string::npos);
+    }
+}
+
+// The listing takes a link to a file as the file and does not follow a link to a folder (a loop
+// here), as a recursive directory iterator lists.
+TEST(AssetStore, LinksToFilesCountLinksToFoldersAreNotFollowed) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing_support::TempDir("assets");
+    WriteUnder(dir, "data/_labels.json", R"(["SO_Item"])");
+    WriteUnder(dir, "data/a/Axe.json", R"({"id":1})");
+    fs::create_symlink("a/Axe.json", dir / "data/Link.json");
+    fs::create_directory_symlink("..", dir / "data/a/up");
+    fs::create_symlink("missing.json", dir / "data/Broken.json");
+    HeadlessEngine e;
+    auto& store = e.rt().assets();
+    store.Open(dir);
+    EXPECT_EQ(store.AddressesWithLabel("SO_Item"), (std::vector<std::string>{"Link", "Axe"}));
+    EXPECT_EQ(store.size(), 2u);
+    EXPECT_FALSE(store.Has("Broken"));
+    EXPECT_EQ(store.Entry("Link")->relativePath, "data/Link.json");
+}
+
+// The assets' own labels are read at the first question about labels: an asset loaded before that
+// keeps its place and labels; a damaged asset that mentions "$labels" fails every such question,
+// naming its file, and none of the opening or the plain loads.
+TEST(AssetStore, OwnLabelsReadAtTheFirstQuestion) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing_support::TempDir("assets");
+    auto write = [&](const std::string& rel, const std::string& text) { WriteUnder(dir, rel, text); };
+    write("data/_labels.json", R"(["SO_Item"])");
+    write("data/a/Axe.json", R"({"$labels":["Weapon","SO_Item"],"id":1})");
+    write("data/b/Bow.json", R"({"id":2, "note":"no $labels here"})");
+    // A file larger than one read: the mention lies beyond the first 64 KiB.
+    write("data/c/Club.json", R"({"pad":")" + std::string(70000, 'x') + R"(","$labels":["Weapon"]})");
+    HeadlessEngine e;
+    auto& store = e.rt().assets();
+    store.Open(dir);
+    EXPECT_EQ((*store.LoadJson("Axe"))["id"], 1);
+    EXPECT_EQ(store.AddressesWithLabel("Weapon"), (std::vector<std::string>{"Axe", "Club"}));
+    EXPECT_EQ(store.AddressesWithLabel("SO_Item"), (std::vector<std::string>{"Axe", "Bow", "Club"}));
+    EXPECT_EQ(store.Entry("Axe")->labels, (std::vector<std::string>{"SO_Item", "Weapon", "SO_Item"}));
+
+    write("data/d/Dagger.json", R"({"$labels":["Weapon"], "id": )");
+    store.Open(dir);
+    EXPECT_EQ((*store.LoadJson("Bow"))["id"], 2);
+    for (int ask = 0; ask < 2; ++ask) {
+        try {
+            store.AddressesWithLabel("SO_Item");
+            FAIL() << "ask " << ask;
+        } catch (const AssetError& ex) {
+            EXPECT_NE(std::string(ex.what()).find("Dagger.json"), std::string::npos) << ex.what();
+        }
     }
 }

@@ -3,9 +3,12 @@
 // cells, the hero walking its searched path; a PNG of a frame part way along the walk shows a unit
 // on every placed cell, the walker between two cells and its start cell empty again (checked
 // against a shot of the bare map). The same level with labels, drawn from copies made at on-screen
-// size, matches SDL scaling every draw except for a bounded number of pixels along scaled edges.
+// size and tint, matches SDL scaling and tinting every draw except for a bounded number of pixels
+// along scaled edges and under translucent tinted draws, each by at most four steps of a channel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +36,13 @@ protected:
         const std::string file = testing_support::TempDir("level_shot") + "/" + name;
         eng->platform().CaptureScreenshot(file);
         eng->Step();
+        // OSTREL_COMPARE_SHOTS=DIR keeps the shots for a person to look at.
+        if (const char* keep = std::getenv("OSTREL_COMPARE_SHOTS")) {
+            std::error_code ec;
+            std::filesystem::create_directories(keep, ec);
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+        }
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
@@ -121,10 +131,15 @@ TEST_F(LevelShotTest, SizedCopiesMatchSdlScalingOnLevelOne) {
     for (const auto& origin : level.newRoles)
         for (Vector2Int cell : origin->positions) {
             auto unit = roles.NewRole(*origin, cell, true);
-            // Every other unit mirrored, as units facing left are.
+            // Every other unit mirrored, as units facing left are, and every third one tinted and
+            // translucent, as a fading or flashing unit is.
             std::vector<engine::SpriteRenderer*> sprites;
-            if (++n % 2 && unit->ViewRoot) unit->ViewRoot->gameObject()->GetComponentsInChildren(sprites);
-            for (auto* sr : sprites) sr->flipX = true;
+            if (unit->ViewRoot) unit->ViewRoot->gameObject()->GetComponentsInChildren(sprites);
+            ++n;
+            for (auto* sr : sprites) {
+                if (n % 2) sr->flipX = true;
+                if (n % 3 == 0) sr->color = {1, 0.75f, 0.5f, 0.6f};
+            }
         }
     for (int i = 0; i < 6; ++i) {
         auto* g = eng->rt().scene().CreateObject("Label");
@@ -145,20 +160,27 @@ TEST_F(LevelShotTest, SizedCopiesMatchSdlScalingOnLevelOne) {
     ASSERT_EQ(copied.height, scaled.height);
     size_t differing = 0;
     long total = 0;
+    int largest = 0;  // the largest difference of one channel
     for (size_t i = 0; i < scaled.pixels.size(); ++i) {
         const auto p = scaled.pixels[i], q = copied.pixels[i];
-        const int d = std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-        if (d) ++differing;
-        total += d;
+        const int dr = std::abs(p.r - q.r), dg = std::abs(p.g - q.g), db = std::abs(p.b - q.b);
+        if (dr + dg + db) ++differing;
+        total += dr + dg + db;
+        largest = std::max({largest, dr, dg, db});
     }
     RecordProperty("differing", int(differing));
-    std::printf("sized copies against SDL scaling: %zu of %zu pixels differ, mean difference %.3f\n",
-                differing, scaled.pixels.size(), double(total) / double(scaled.pixels.size()));
-    // The copies sample as SDL's scaled blits step; what differs is the odd rounding of a bilinear
-    // glyph texel and SDL's clipping of draws cut by the screen's edge: at most 0.1 % of the pixels.
+    std::printf("sized copies against SDL scaling: %zu of %zu pixels differ, mean difference %.4f, at most %d in "
+                "a channel\n",
+                differing, scaled.pixels.size(), double(total) / double(scaled.pixels.size()), largest);
+    // The copies sample as SDL's scaled blits step and multiply a tint in as SDL modulates; what
+    // differs is the odd rounding of a bilinear glyph texel, SDL's clipping of draws cut by the
+    // screen's edge and, where a tinted draw is translucent (the tinted units, the edges of yellow
+    // glyphs), the rounding of SDL's plain blend against its modulating one: at most 0.5 % of the
+    // pixels (0.3 % in this shot), none by more than four steps of a channel.
     EXPECT_GT(differing, 0u);  // the reference really is scaled by SDL
-    EXPECT_LT(differing, scaled.pixels.size() / 1000);
-    EXPECT_LT(double(total) / double(scaled.pixels.size()), 0.05);
+    EXPECT_LT(differing, scaled.pixels.size() / 200);
+    EXPECT_LE(largest, 4);
+    EXPECT_LT(double(total) / double(scaled.pixels.size()), 0.02);
     Global::MAIN_CAMERA = nullptr;
 }
 

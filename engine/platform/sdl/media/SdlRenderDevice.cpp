@@ -18,8 +18,11 @@ uint32_t ToArgb(Color32 c) {
     return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
 }
 
-// A sized copy not drawn for this many frames is dropped.
+// A sized copy not drawn for this many frames is dropped; a tinted one sooner (a fade draws each
+// tint for a frame only).
 constexpr long kSizedCopyFrames = 120;
+constexpr long kTintedCopyFrames = 3;
+constexpr uint32_t kNoTint = 0xFFFFFFFFu;
 
 // Rounds to a whole target pixel; far-off coordinates are clamped first.
 int Pixel(float v) {
@@ -31,7 +34,7 @@ int Pixel(float v) {
 
 size_t SdlRenderDevice::SizedHash::operator()(const SizedKey& k) const {
     size_t h = std::hash<uint64_t>()(k.id);
-    for (int v : {k.x, k.y, k.width, k.height, k.targetWidth, k.targetHeight, k.flip})
+    for (int v : {k.x, k.y, k.width, k.height, k.targetWidth, k.targetHeight, k.flip, int(k.tint)})
         h = h * 1000003u ^ std::hash<int>()(v);
     return h;
 }
@@ -57,7 +60,8 @@ Vector2Int SdlRenderDevice::OutputSize() const {
 void SdlRenderDevice::BeginFrame() {
     ++frame_;
     for (auto it = sized_.begin(); it != sized_.end();) {
-        if (it->second.source.expired() || frame_ - it->second.lastUsed > kSizedCopyFrames) {
+        const long keep = it->first.tint == kNoTint ? kSizedCopyFrames : kTintedCopyFrames;
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > keep) {
             SDL_DestroyTexture(it->second.tex);
             it = sized_.erase(it);
         } else {
@@ -201,6 +205,14 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
             for (int x = 0; x < w; ++x)
                 scratch_[size_t(y) * size_t(w) + size_t(x)] = ToArgb(img.at(xs[size_t(x)], ys[size_t(y)]));
     }
+    if (key.tint != kNoTint) {
+        // As SDL modulates: each channel times the tint's, divided by 255 and truncated.
+        const uint32_t ta = key.tint >> 24, tr = key.tint >> 16 & 0xFF, tg = key.tint >> 8 & 0xFF,
+                       tb = key.tint & 0xFF;
+        for (uint32_t& p : scratch_)
+            p = ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 |
+                ((p >> 8 & 0xFF) * tg / 255) << 8 | (p & 0xFF) * tb / 255;
+    }
     SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), w * 4);
     u.version = t->version();
     // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
@@ -235,7 +247,9 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
     const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
     const SDL_Rect s{int(src.x), int(src.y), int(src.width), int(src.height)};
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    if (!sizedCopies_ || (!flip && s.w == d.w && s.h == d.h)) {
+    const uint32_t tintKey = uint32_t(ToByte(tint.a)) << 24 | uint32_t(ToByte(tint.r)) << 16 |
+                             uint32_t(ToByte(tint.g)) << 8 | ToByte(tint.b);
+    if (!sizedCopies_ || (!flip && tintKey == kNoTint && s.w == d.w && s.h == d.h)) {
         if (Uploaded* u = Upload(texture)) {
             Prepare(*u, tint);
             if (flip)
@@ -245,8 +259,8 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
         }
         return;
     }
-    if (Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip})) {
-        Prepare(*u, tint);
+    if (Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip, tintKey})) {
+        Prepare(*u, Color::white());
         SDL_RenderCopy(renderer_, u->tex, nullptr, &d);
     }
 }

@@ -6,8 +6,11 @@
 // Draw rectangles are rounded to whole target pixels. A texture rectangle drawn at another size or
 // mirrored is drawn from a copy made once at that size and orientation (nearest texel, or bilinear
 // for bilinear textures), so that SDL copies 1:1 instead of scaling every frame; a copy unused for
-// a while (the zoom changed) is dropped. With sizedCopies off SDL scales and mirrors every draw
-// itself, as the reference the copies are compared with.
+// a while (the zoom changed) is dropped. A tinted or translucent draw is drawn from a copy with the
+// tint multiplied in as SDL multiplies it (SDL's own colour and alpha modulation takes a generic
+// blitter many times slower than its plain blend); such a copy is dropped a few frames after its
+// last use, so that a fade makes no pile of them. With sizedCopies off SDL scales, mirrors and
+// tints every draw itself, as the reference the copies are compared with.
 #include <SDL.h>
 
 #include <unordered_map>
@@ -33,7 +36,7 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     size_t uploadedTextures() const { return textures_.size(); }
-    size_t sizedCopies() const { return sized_.size(); }
+    size_t keptCopies() const override { return sized_.size(); }
 
 private:
     struct Uploaded {
@@ -45,10 +48,12 @@ private:
         long lastUsed = 0;
         bool opaque = false;  // every texel of the copy is fully opaque
     };
-    // A texture rectangle at a target size and orientation.
+    // A texture rectangle at a target size and orientation, its texels multiplied by a tint
+    // (0xFFFFFFFF: none).
     struct SizedKey {
         uint64_t id;
         int x, y, width, height, targetWidth, targetHeight, flip;
+        uint32_t tint;
         bool operator==(const SizedKey&) const = default;
     };
     struct SizedHash {

@@ -1,0 +1,74 @@
+// Pins the software drawing device's copies of textures: a tinted draw of an opaque texture gives
+// the pixels SDL's own colour modulation gives, a translucent one blends over what lies below, a
+// fade (a new tint every frame) keeps no more than a few copies, and a steady tint keeps its one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/platform/sdl/media/SdlMedia.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+using namespace engine;
+
+namespace {
+
+TexturePtr Solid(Color32 c, int size = 8) {
+    return std::make_shared<Texture>("solid", Image(size, size, c));
+}
+
+Color32 PixelAt(RenderDevice& device, int x, int y) {
+    Image shot;
+    EXPECT_TRUE(device.ReadPixels(shot));
+    return shot.at(x, y);
+}
+
+void Frame(RenderDevice& device, const TexturePtr& t, Color tint, Rect dst = {2, 2, 8, 8}) {
+    device.BeginFrame();
+    device.SetClip(nullptr);
+    device.Clear(Color{0, 0, 1, 1});
+    device.DrawTexture(t, {0, 0, 8, 8}, dst, tint, false, false);
+}
+
+TEST(DeviceCopiesTest, TintedDrawsMatchSdlModulation) {
+    const TexturePtr t = Solid({200, 100, 50, 255});
+    // Opaque tints at the texture's size and scaled up: the copy multiplies as SDL does, exactly.
+    for (Rect dst : {Rect{2, 2, 8, 8}, Rect{2, 2, 13, 11}})
+        for (Color tint : {Color{1, 0.5f, 0, 1}, Color{0.3f, 0.7f, 0.9f, 1}}) {
+            auto copied = MakeSurfaceRenderDevice(16, 16, true);
+            auto reference = MakeSurfaceRenderDevice(16, 16, false);
+            ASSERT_TRUE(copied && reference);
+            Frame(*copied, t, tint, dst);
+            Frame(*reference, t, tint, dst);
+            const Color32 p = PixelAt(*copied, 5, 5), q = PixelAt(*reference, 5, 5);
+            EXPECT_EQ(p.r, q.r);
+            EXPECT_EQ(p.g, q.g);
+            EXPECT_EQ(p.b, q.b);
+            EXPECT_EQ(int(p.r), 200 * int(std::lround(tint.r * 255)) / 255);
+        }
+    // Half transparent over blue: about half of each.
+    auto copied = MakeSurfaceRenderDevice(16, 16, true);
+    Frame(*copied, t, {1, 1, 1, 0.5f});
+    const Color32 p = PixelAt(*copied, 5, 5);
+    EXPECT_NEAR(p.r, 100, 2);
+    EXPECT_NEAR(p.b, 25 + 127, 3);
+    EXPECT_EQ(PixelAt(*copied, 12, 12).b, 255);  // outside the draw
+}
+
+TEST(DeviceCopiesTest, AFadeKeepsFewCopiesAndASteadyTintItsOne) {
+    const TexturePtr t = Solid({200, 100, 50, 255});
+    auto device = MakeSurfaceRenderDevice(16, 16, true);
+    ASSERT_TRUE(device);
+    for (int i = 0; i < 200; ++i) {
+        Frame(*device, t, {1, 1, 1, float(i) / 200});
+        EXPECT_LE(device->keptCopies(), 5u) << "frame " << i;
+    }
+    for (int i = 0; i < 200; ++i) Frame(*device, t, {1, 0.5f, 0.5f, 1});
+    EXPECT_EQ(device->keptCopies(), 1u);
+    // Untinted at the texture's own size: drawn from the texture itself, no copy.
+    for (int i = 0; i < 10; ++i) Frame(*device, t, Color::white());
+    EXPECT_EQ(device->keptCopies(), 0u);
+}
+
+}  // namespace
