@@ -78,7 +78,7 @@ def gen_audio():
 def gen_config():
     write("data/config/GameConfig.json", {
         "APP_VERSION": "0.1.0", "JSON_SAVE_MODE": False, "FORCE_MOVE_CAMERA_SPEED": 6.0, "SWAP_DISTANCE": 1,
-        "SAVE_PAGE_MAX": 4, "MAX_ACCESS_LEVEL": 1, "MIN_CALIBRATION_VALUE": 1, "MAX_CALIBRATION_COUNT": 20,
+        "SAVE_PAGE_MAX": 4, "MAX_ACCESS_LEVEL": 3, "MIN_CALIBRATION_VALUE": 1, "MAX_CALIBRATION_COUNT": 20,
         "敏捷闪避权重": 2.0, "敏捷必闪权重": 0.5, "重量敏捷权重": 0.5, "技巧命中权重": 2.0, "技巧必杀权重": 0.5,
         "技巧技能权重": 0.5, "幸运闪避权重": 0.5, "幸运必闪权重": 1.0, "幸运命中权重": 0.5, "幸运必杀权重": 0.25,
         "幸运技能权重": 0.5, "HP_ANIME_PLAY_TIME": 0.4, "NO_SELECTED_ORDER": 10, "SELECTED_ORDER": 20,
@@ -440,13 +440,13 @@ STORY = {  # name: (gender, job before, job after, skills, description)
     "古斯塔夫": ("男性", "重装骑士", "重装骑士", ["铁壁", "格挡"], "帝国的重装骑士团长, 坚不可摧。"),
     "夏侬": ("女性", "天空骑士", "天空骑士", ["行云流水"], "克蕾儿的姐姐, 帝国的天空骑士。"),
     "洛斯比裘夫": ("男性", "刺客", "刺客", ["连击封印"], "帝国的暗杀者, 冷酷无情。"),
-    "哈萨": ("男性", "狂战士", "狂战士", ["加倍奉还"], "嗜战如命的狂战士。"),
+    "哈萨": ("男性", "狂战士", "狂战士", ["加倍奉还", "女士杀手"], "嗜战如命的狂战士。"),
     "德柏尼亚": ("男性", "皇家守卫", "皇家守卫", ["韧性"], "守护帝都的皇家守卫长。"),
     "马塞特": ("男性", "龙骑士", "龙骑士", ["贯通"], "驾驭黑龙的帝国将军。"),
     "亚拉提洛克": ("男性", "魔导师", "魔导师", ["连续加成"], "帝国宫廷魔导师。"),
     "希尔达": ("女性", "圣骑士", "圣骑士", ["统帅"], "率领骑士团的女将军。"),
     "莎夏": ("女性", "狙击手", "狙击手", ["集中攻击"], "帝国弓兵队的神射手。"),
-    "吉榭尔": ("男性", "战将", "战将", ["夹击"], "身经百战的帝国老将。"),
+    "吉榭尔": ("男性", "战将", "战将", ["夹击", "眩晕攻击"], "身经百战的帝国老将。"),
     "米凯尔": ("男性", "英雄", "英雄", ["二连击"], "被誉为英雄的帝国王子。"),
     "莉莉斯": ("女性", "魔导师", "魔导师", ["造化弄人"], "操纵命运的魔女。"),
     "耶克撒_法师": ("男性", "先知", "先知", ["先制攻击"], "隐藏真面目的宫廷法师。"),
@@ -457,7 +457,7 @@ STORY = {  # name: (gender, job before, job after, skills, description)
     "齐格菲_魔化": ("男性", "勇者", "勇者", ["暴走", "幻影追击"], "被魔剑吞噬的齐格菲。"),
     "洛斯比裘夫_刺客": ("男性", "刺客", "刺客", ["连击封印", "一击脱离"], "褪去伪装的洛斯比裘夫。"),
     "卡尔德里克": ("男性", "圣骑士", "圣骑士", ["统帅"], "边境的老骑士, 齐格菲的师父。"),
-    "莱希尔": ("女性", "圣者", "圣者", ["圣者之风"], "神殿的大祭司。"),
+    "莱希尔": ("女性", "圣者", "圣女", ["圣者之风"], "守护古神殿封印的大祭司。"),
     "维洛": ("男性", "狂战士", "狂战士", ["暴走"], "山贼的首领。"),
     "雷文": ("男性", "龙骑士", "龙骑士", ["破甲"], "失去祖国的龙骑士。"),
     "NPC_年轻人": ("男性", "无", "无", [], "村里的年轻人。"),
@@ -603,19 +603,49 @@ MAP1 = [
     ".......*...FFF||.FF...^^^",
     "..........FFFF||.....^^^^",
 ]
+# Level 2 map, 20 x 15: the river crossing. The first twelve rows' first sixteen columns are the
+# first version's whole map (grown by three rows at the top and four columns on the right), so that
+# its cells keep their coordinates.
 MAP2 = [
-    "................",
-    "..FFF.....^^^...",
-    ".FFFF....^^^^...",
-    "..FF......^^....",
-    "......V.........",
-    "~~~~~B~~~~~~~~~~",
-    "................",
-    "...FF......FF...",
-    "..FFF......FFF..",
-    "....##DG##......",
-    "....#K..H#......",
-    "................",
+    "..FF......^^^^..FF..",
+    ".FFF...........FFF..",
+    "....V.............F.",
+    "..................F.",
+    "..FFF.....^^^....FF.",
+    ".FFFF....^^^^.......",
+    "..FF......^^......^^",
+    "......V.............",
+    "~~~~~B~~~~~~~~~~~~~~",
+    "....................",
+    "...FF......FF.......",
+    "..FFF......FFF....F.",
+    "....##DG##..........",
+    "....#K..H#..........",
+    "....................",
+]
+# Level 3 map, 30 x 20: the old temple. The sanctum in its middle (walls all round) holds the sealed
+# god; the party starts in the courtyard before the 据点 and the 堡垒; gates on the east and south.
+MAP3 = [
+    "AAAA^^^FFF..........FF^^^^AAAA",
+    "AA^^^^FF.....ss......F...^^^AA",
+    "^^^FF.......sss............^^^",
+    "^FF....................FF....^",
+    "F.....###########.....FFF....F",
+    "F.....#=.......=#......F......",
+    "......#..#####..#.............",
+    "......#..#...#..#.....V.......",
+    "..V...#..#...#..D.............",
+    "......#..#####..G.......ss....",
+    "......#.........#......sss....",
+    "......#=..K.H..=#.......s.....",
+    "......#####DG####.............",
+    "...FF.....:..:.........FF.....",
+    "..FFF..............%%..FFF....",
+    "...F..............%%%.........",
+    "~~~~~~~~~~~~B~~~~~~~~~~~B~~~~~",
+    "..........................FF..",
+    ".FF....V.........^^.......FF..",
+    "FFF.............^^^...........",
 ]
 GLYPH = {".": "平地", "^": "山脉", "F": "森林", "V": "村庄", "s": "沙漠", "~": "河流", "%": "沼泽", "K": "据点", "H": "堡垒",
          "=": "石柱", "A": "高山", "|": "断层", "#": "城墙", "B": "桥梁", "D": "门", "G": "门", ":": "装饰", "*": "装饰"}
@@ -698,17 +728,66 @@ def gen_levels():
     missing = [n for n, v in E["EM_Tile"] if v and n not in used]
     assert not missing, missing
     write("levels/Level_001.json", level1)
-    gen_map(2, MAP2)
+    t2 = gen_map(2, MAP2)
     level2 = {"id": 2, "openStore": True, "title": "第二章 渡河之战", "distribute": "越过河流, 追击撤退的帝国军。",
-              "markText": "", "winDistribute": "压制南方据点", "loseDistribute": "齐格菲阵亡", **MUSIC,
+              "markText": "", "winDistribute": "压制南方据点",
+              "loseDistribute": "齐格菲阵亡", **MUSIC,
               "positions": cells((1, 10), (2, 10), (3, 10), (1, 9), (2, 9), (3, 9), (4, 10)), "aliveRoles": ["齐格菲"],
               "mandatoryRoles": ["齐格菲"], "cantGoMapRoles": [],
               "newRoles": [enemy("Soldier_剑士", 3, [(6, 2), (9, 3)], ["铁剑"]),
                            enemy("Soldier_射手", 3, [(8, 1)], ["铁弓"], mode="警戒"),
                            placement("雷文", "敌人", 6, [(6, 1)], ["钢枪"], isBoss=True, mainRobotActionType="固守",
-                                     subRobotActionType="冲锋")],
+                                     subRobotActionType="冲锋", drops=[{"item": "天空的加持", "count": 1}]),
+                           enemy("Soldier_游侠", 2, [(17, 13)], ["铁剑"], mode="行军", sign="level2_游侠",
+                                 onlyMoveTarget={"x": 4, "y": 11}, drops=[{"item": "药草", "count": 1}]),
+                           enemy("Soldier_天空骑士", 3, [(19, 12)], ["铁枪"], mode="警戒", sign="level2_天空骑士"),
+                           enemy("Soldier_狙击手", 2, [(16, 8)], ["木弓"], mode="固守", sign="level2_狙击手"),
+                           enemy("Soldier_圣者", 2, [(7, 1)], ["治疗之杖"], mode="补给", sign="level2_圣者", healerDistance=3),
+                           placement("夏绿蒂", "中立", 3, [(18, 3)], ["铁剑", "药草"], age=24, mainRobotActionType="警戒",
+                                     subRobotActionType="固守", drops=[{"item": "西洋剑", "count": 1}])],
               "newItems": ["长剑", "钢枪", "山寨斧", "铁弓", "冰霜之术", "治疗剂"]}
+    check_cells(level2, t2)
     write("levels/Level_002.json", level2)
+    t3 = gen_map(3, MAP3)
+    level3 = {"id": 3, "openStore": True, "title": "第三章 古神殿的封印", "distribute":
+              "帝国的谜之魔剑士率兵包围了古神殿, 企图解开封印邪神的结界。\n守护大祭司莱希尔, 直到封印的仪式完成!",
+              "markText": "神殿中央的圣域被城墙封闭, 谁也无法进入。据点和堡垒可以恢复生命。",
+              "winDistribute": "坚守至第 6 回合, 或击败谜之魔剑士", "loseDistribute": "齐格菲或莱希尔阵亡", **MUSIC,
+              "positions": cells((9, 9), (10, 9), (11, 9), (12, 9), (13, 9), (8, 9), (14, 9)), "aliveRoles": ["齐格菲"],
+              "mandatoryRoles": ["齐格菲"], "cantGoMapRoles": [],
+              "newRoles": [
+                  placement("莱希尔", "友方", 5, [(11, 8)], ["治疗之杖", "风刃之术"], age=26, hadChanged=True,
+                            mainRobotActionType="补给", subRobotActionType="固守", healerDistance=4),
+                  placement("邪神", "中立", 1, [(11, 12)], [], age=999, mainRobotActionType="固守", subRobotActionType="固守"),
+                  placement("谜之魔剑士", "敌人", 6, [(27, 10)], ["长剑", "伤药"], age=30, isBoss=True,
+                            mainRobotActionType="固守", subRobotActionType="冲锋", drops=[{"item": "秘银剑", "count": 1}]),
+                  placement("洛斯比裘夫", "敌人", 5, [(25, 17)], ["暗杀剑"], age=33, mainRobotActionType="先知",
+                            subRobotActionType="冲锋", drops=[{"item": "刺客的迅捷", "count": 1}]),
+                  enemy("Soldier_英雄", 3, [(21, 11), (22, 8)], ["铁剑"], sign="level3_英雄", drops=[{"item": "伤药", "count": 1}]),
+                  enemy("Soldier_重装骑士", 3, [(20, 13)], ["铁枪"], mode="警戒", sign="level3_重装骑士"),
+                  enemy("Elite_皇家守卫", 3, [(18, 10)], ["铁枪"], mode="固守", sign="level3_皇家守卫",
+                        drops=[{"item": "骑士的荣耀", "count": 1}]),
+                  enemy("Soldier_魔导师", 3, [(26, 8)], ["烈焰之术"], mode="固守", sign="level3_魔导师"),
+                  enemy("Soldier_先知", 3, [(19, 17)], ["冰霜之术"], mode="先知", sign="level3_先知"),
+                  enemy("Soldier_法皇", 2, [(28, 11)], ["烈焰之术"], mode="固守", sign="level3_法皇"),
+                  enemy("Soldier_僧侣", 2, [(28, 9)], ["治疗之杖"], mode="补给", sign="level3_僧侣", healerDistance=3),
+                  enemy("Soldier_剑圣", 3, [(12, 1)], ["铁剑"], mode="行军", sign="level3_剑圣",
+                        onlyMoveTarget={"x": 12, "y": 6}, drops=[{"item": "剑术的证明", "count": 1}]),
+              ],
+              "newItems": ["骑士剑", "细长枪", "骑士斧", "十字弓", "风刃之术", "恢复之杖", "灵药"]}
+    check_cells(level3, t3)
+    write("levels/Level_003.json", level3)
+
+def check_cells(level, terrain):
+    """Every placement and start cell on the map, on ground the unit can stand on, none shared."""
+    seen = set()
+    for o in [{"positions": level["positions"], "id": "start"}] + level["newRoles"]:
+        for c in o["positions"]:
+            cell = (c["x"], c["y"])
+            assert cell in terrain, (level["id"], o["id"], cell)
+            assert terrain[cell] not in ("城墙", "河流", "高山", "断层"), (level["id"], o["id"], cell, terrain[cell])
+            assert cell not in seen, (level["id"], o["id"], cell)
+            seen.add(cell)
 
 # ---------------------------------------------------------------- names of art
 def write_names():

@@ -91,10 +91,19 @@ std::vector<ContentIssue> ContentValidator::Validate(const IContentSource& sourc
             c.Sprite(config->file, "masks[" + std::to_string(i) + "]", config->masks[i]);
         if (config->MAX_LEVEL <= 0) c.Issue(config->file, "MAX_LEVEL", "must be above 0");
         if (config->SAVE_PAGE_MAX <= 0) c.Issue(config->file, "SAVE_PAGE_MAX", "must be above 0");
-        // The camp screens read the levels up to the one after the last enterable level.
-        for (int l = 1; l <= config->MAX_ACCESS_LEVEL + 1; ++l)
+        // The configuration and the level records agree on which levels exist: every level up to the
+        // last enterable one has its record (its map is checked with the record below), and no record
+        // lies beyond it, where no camp page would ever lead. The last level's camp reads no level
+        // after it.
+        if (config->MAX_ACCESS_LEVEL <= 0) c.Issue(config->file, "MAX_ACCESS_LEVEL", "must be above 0");
+        for (int l = 1; l <= config->MAX_ACCESS_LEVEL; ++l)
             if (!SO_Level::DB().contains(l))
                 c.Issue(config->file, "MAX_ACCESS_LEVEL", "level " + std::to_string(l) + " has no asset");
+        for (auto& [id, level] : SO_Level::DB())
+            if (id < 1 || id > config->MAX_ACCESS_LEVEL)
+                c.Issue(level->file, "id",
+                        "level " + std::to_string(id) + " lies outside 1 to MAX_ACCESS_LEVEL (" +
+                            std::to_string(config->MAX_ACCESS_LEVEL) + "): no page leads to it");
     }
 
     // Assets the game reads without asking: the empty item and the job with the fallback animations.

@@ -44,10 +44,12 @@ protected:
         return *record;
     }
 
-    // The content makes level 1 the last one entered from the camp; these tests go on to level 2.
-    void AllowLevel2() {
-        maxAccessLevel = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
-        Config().MAX_ACCESS_LEVEL = 2;
+    // These tests go on to level 2 and no further (the content's last level is later).
+    void AllowLevel2() { LimitLevels(2); }
+    // The last level entered from the camp, for this test.
+    void LimitLevels(int last) {
+        if (!maxAccessLevel) maxAccessLevel = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
+        Config().MAX_ACCESS_LEVEL = last;
     }
     static SO_Config& Config() { return const_cast<SO_Config&>(*SO_Config::CONFIG); }
 

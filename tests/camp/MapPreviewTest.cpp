@@ -54,7 +54,12 @@ TEST_F(MapPreviewTest, ThePreviewUnitsComeAndGoWithThePage) {
         EXPECT_EQ(Global::MAP->mapID, 2);
         EXPECT_EQ(page->tempPlayerIDs.size(), 3u);
         EXPECT_EQ(Global::ROLE->Players().size(), 4u);
-        EXPECT_EQ(Global::ROLE->Robots().size(), 4u);  // two swordsmen, an archer and 雷文
+        // One computer unit per cell of level 2's computer placements (its enemies and its neutral).
+        size_t computerCells = 0;
+        for (const auto& o : SO_Level::DB().At(2)->newRoles)
+            if (o->faction != EM_Faction::玩家) computerCells += o->positions.size();
+        EXPECT_EQ(computerCells, 9u);
+        EXPECT_EQ(Global::ROLE->Robots().size(), computerCells);
 
         page->view->返回->onClick.Invoke();
         EXPECT_EQ(Page<UI_Prepare_Controller>(), prepare);

@@ -1,12 +1,15 @@
 // Pins the preparation page: the level-end text exactly (with and without the special note, with
 // the level's new shop items or "无"), the battle clean-up (HP refilled or kept at 0, the party
 // renumbered, computer units and the map gone, the camp's turn number), the story-required
-// revivals naming every dead required unit joined by "、", the go button without a next-level record,
+// revivals naming every dead required unit joined by "、", the go and preview buttons of the last
+// level's camp and the go button without the next level's map,
 // a level without its record (a camp save of a level the content lost: empty blocks), the temple's
 // sub-buttons (hidden 0.2 s after the second click), the return to the main menu
 // (cancel changes nothing) and that coming back from the market neither cleans up nor rewrites.
 #include "CampFixture.h"
 #include "Feature/Feature_Map.h"
+#include "DataBase/SO_Map.h"
+#include "UI/Camp/UI_MapPreview_Controller.h"
 #include "UI/Camp/UI_Market_Controller.h"
 #include "UI/Camp/UI_Prepare_RoleSelect_Controller.h"
 #include "engine/scene/GameObject.h"
@@ -100,12 +103,44 @@ TEST_F(PrepareTest, DeadRequiredUnitsBlockTheWayAndAreNamedInTheListsOrder) {
     EXPECT_NE(Page<UI_Prepare_RoleSelect_Controller>(), nullptr);
 }
 
-TEST_F(PrepareTest, AGoButtonWithoutTheNextLevelsRecordShowsTheMaximumLevelTip) {
+// The camp after the last level (the content's levels end at MAX_ACCESS_LEVEL): its go and map
+// preview buttons answer with the tip and open no page that would read the missing level 4.
+TEST_F(PrepareTest, TheLastLevelsCampAnswersGoAndPreviewWithTheMaximumLevelTip) {
+    ASSERT_EQ(SO_Config::CONFIG->MAX_ACCESS_LEVEL, 3);
+    ASSERT_FALSE(SO_Level::DB().contains(4));
     Join(EM_Role::齐格菲);
+    auto* page = OpenCamp(3);
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        const char* button;
+        engine::Button* UI_Prepare_View::*field;
+    };
+    for (const Case c : {Case{"出击选择", &UI_Prepare_View::出击选择}, Case{"战场预览", &UI_Prepare_View::战场预览}}) {
+        SCOPED_TRACE(c.button);
+        (page->view->*c.field)->onClick.Invoke();
+        driver->Step();
+        EXPECT_EQ(TipText(), "不好意思, 第 4 关还没有配置完成!\n请耐心等待 Ostrel 的更新!");
+        CloseTip();
+        EXPECT_EQ(Page<UI_Prepare_Controller>(), page);
+        EXPECT_EQ(Page<UI_Prepare_RoleSelect_Controller>(), nullptr);
+        EXPECT_EQ(Page<UI_MapPreview_Controller>(), nullptr);
+        EXPECT_EQ(Global::DATA->CurrentLevelID, 3);
+    }
+}
+
+// A next level with its record but without its map is not entered either.
+TEST_F(PrepareTest, AGoButtonWithoutTheNextLevelsMapShowsTheMaximumLevelTip) {
+    Join(EM_Role::齐格菲);
+    struct MapAway {
+        SO_Map::Table& maps = const_cast<SO_Map::Table&>(SO_Map::DB());
+        std::shared_ptr<SO_Map> map = maps.At(3);
+        MapAway() { maps.Remove(3); }
+        ~MapAway() { maps.Set(3, map); }
+    } away;
     auto* page = OpenCamp(2);
     page->view->出击选择->onClick.Invoke();
     EXPECT_EQ(TipText(), "不好意思, 第 3 关还没有配置完成!\n请耐心等待 Ostrel 的更新!");
-    EXPECT_EQ(Page<UI_Prepare_Controller>(), page);
+    EXPECT_EQ(Page<UI_Prepare_RoleSelect_Controller>(), nullptr);
 }
 
 TEST_F(PrepareTest, TheTempleButtonShowsAndHidesTheSubButtons) {

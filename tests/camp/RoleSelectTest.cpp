@@ -94,12 +94,26 @@ TEST_F(RoleSelectTest, MoreForcedUnitsThanStartCells) {
 }
 
 TEST_F(RoleSelectTest, AtTheConfiguredMaximumLevelTheEnterButtonOnlyTips) {
-    ASSERT_EQ(SO_Config::CONFIG->MAX_ACCESS_LEVEL, 1);
+    LimitLevels(1);
     auto* page = Open();
     page->view->出击->onClick.Invoke();
     EXPECT_EQ(TipText(), "不好意思, 第 2 关还没有配置完成!\n请耐心等待 Ostrel 的更新!");
     EXPECT_EQ(Global::DATA->CurrentLevelID, 1);
     EXPECT_EQ(Page<UI_Prepare_RoleSelect_Controller>(), page);
+}
+
+// Opened after the last level (no next record): no seats, and the go button answers with the tip.
+TEST_F(RoleSelectTest, AfterTheLastLevelThePageHasNoSeatsAndOnlyTips) {
+    ASSERT_FALSE(SO_Level::DB().contains(SO_Config::CONFIG->MAX_ACCESS_LEVEL + 1));
+    Join(EM_Role::齐格菲);
+    OpenCamp(SO_Config::CONFIG->MAX_ACCESS_LEVEL);
+    auto* page = Global::UI->UI->Panel().Open<UI_Prepare_RoleSelect_Controller>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->MaxCount(), 0);
+    EXPECT_EQ(page->view->最大出战人数->text, "0");
+    page->view->出击->onClick.Invoke();
+    EXPECT_EQ(TipText(), "不好意思, 第 4 关还没有配置完成!\n请耐心等待 Ostrel 的更新!");
+    EXPECT_EQ(Global::DATA->CurrentLevelID, SO_Config::CONFIG->MAX_ACCESS_LEVEL);
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(BaseContent, EveryTableFillsWithTheExpectedCount) {
         {"SO_Affix", SO_Affix::DB().size(), 13},       {"SO_Tile_Info", SO_Tile_Info::DB().size(), 17},
         {"SO_Tile", SO_Tile::DB().size(), 16},         {"SO_RobotAction_Type", SO_RobotAction_Type::DB().size(), 7},
         {"SO_StealData", SO_StealData::DB().size(), 103}, {"SO_ColorChart", SO_ColorChart::DB().size(), 120},
-        {"SO_Level", SO_Level::DB().size(), 2},        {"SO_Map", SO_Map::DB().size(), 2},
+        {"SO_Level", SO_Level::DB().size(), 3},        {"SO_Map", SO_Map::DB().size(), 3},
         {"SO_AudioClip", SO_AudioClip::DB().size(), 41},
     };
     for (auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.table;

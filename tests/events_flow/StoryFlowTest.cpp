@@ -5,6 +5,7 @@
 
 #include "Feature/Feature_Event.h"
 #include "Feature/Feature_Setting.h"
+#include "UI/Menu/UI_Study_Controller.h"
 #include "UI/Window/UI_Dialog_Controller.h"
 #include "UI/Window/UI_Tip_Controller.h"
 #include "Utility/Runtime/Input/MobileInputUtil.h"
@@ -30,6 +31,7 @@ protected:
 
 TEST_F(StoryFlowTest, ANewGameOpensWithTheStory) {
     Global::SETTING->SetData().关卡剧情 = true;
+    Global::SETTING->SetData().新手教程 = true;
     Global::DATA->StartNewGame();
     auto r = driver->StepUntil([&] { return Open<UI_Dialog_Controller>() != nullptr; }, 1500);
     ASSERT_TRUE(r.satisfied) << "no dialogue after " << r.frames << " frames, in " << State();
@@ -39,9 +41,10 @@ TEST_F(StoryFlowTest, ANewGameOpensWithTheStory) {
     auto* dialog = Open<UI_Dialog_Controller>();
     EXPECT_EQ(dialog->dialogView->左对话框人物名称->text, "维洛");
 
-    // Every line and the tip closed: the player's turn begins.
+    // Every line, the tip and the tutorial of the player's first turn closed: the player's turn begins.
     int lines = 0;
     std::string tip;
+    std::vector<std::string> pages;
     auto done = driver->StepUntil(
         [&] {
             if (auto* d = Open<UI_Dialog_Controller>()) {
@@ -56,6 +59,10 @@ TEST_F(StoryFlowTest, ANewGameOpensWithTheStory) {
             } else if (auto* t = Open<UI_Tip_Controller>()) {
                 tip = t->tipView->消息文本->text;
                 t->OnClickOK();
+            } else if (auto* s = Open<UI_Study_Controller>()) {
+                EXPECT_EQ(lines, 4) << "the tutorial before the opening story's end";
+                for (const auto& page : s->studyDataList) pages.push_back(page.description.substr(0, page.description.find('\n')));
+                s->view->关闭->onClick.Invoke();
             }
             return State() == "State_SelectTerrain";
         },
@@ -63,6 +70,8 @@ TEST_F(StoryFlowTest, ANewGameOpensWithTheStory) {
     ASSERT_TRUE(done.satisfied) << "still in " << State();
     EXPECT_EQ(lines, 4);
     EXPECT_EQ(tip, "胜利条件: 击败敌将维洛\n失败条件: 齐格菲阵亡");
+    EXPECT_EQ(pages, (std::vector<std::string>{"【移动】", "【攻击】", "【道具与治疗】", "【结束回合】", "【整备】"}));
+    EXPECT_EQ(Global::EVENT->gameEvents.At(5)->handleCount, 1);
     EXPECT_FALSE(Global::OPERATE->FSM.IsPause);
 }
 

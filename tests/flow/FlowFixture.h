@@ -55,9 +55,10 @@ protected:
         driver = std::make_unique<engine::InputDriver>(e.rt());
         ASSERT_TRUE(driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied);
         Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
-        // These tests play the turn flow; level 1's story lines and tips are left out (the level
-        // events themselves still run; tests/events_flow plays the story).
+        // These tests play the turn flow; level 1's story lines, tips and tutorial are left out (the
+        // level events themselves still run; tests/events_flow plays the story and the tutorial).
         Global::SETTING->SetData().关卡剧情 = false;
+        Global::SETTING->SetData().新手教程 = false;
         Feature_Message::MESSAGE->Register(EM_MessageID::OnFactionTurnAnimeEnd, &RecordBanner);
     }
     void TearDown() override {

@@ -64,7 +64,7 @@ TEST_F(LevelEntryTest, TheNextLevelPlacesTheDeployedUnitsOnItsStartCells) {
         EXPECT_EQ(deployed[i]->CellPosCurrent, cells[i]) << deployed[i]->Name;
     EXPECT_EQ(deployed.back()->CellPosCurrent, lastCell);
     EXPECT_FALSE(std::dynamic_pointer_cast<Player>(Unit(EM_Role::霍克))->IsGoMap);
-    EXPECT_EQ(Global::ROLE->Robots().size(), 4u);
+    EXPECT_EQ(Global::ROLE->Robots().size(), 9u);  // one per cell of level 2's computer placements
     // The machine waits for the start button however long it takes.
     driver->Step(120);
     EXPECT_EQ(State(), "State_EnterNextLevel");

@@ -195,8 +195,9 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
         Picture p = Shot("overture");
         EXPECT_GT(p.Light({160, 300, 1760, 420}), 500) << "the overture's first line";
     }
-    // Level 1's opening story lines are not pictured here.
+    // Level 1's opening story lines and its tutorial are not pictured here.
     Global::SETTING->SetData().关卡剧情 = false;
+    Global::SETTING->SetData().新手教程 = false;
     driver->Down(960, 540);
     ASSERT_TRUE(Until(
         [] {

@@ -72,8 +72,9 @@ TEST_F(OvertureTest, ItEndsOnceWithTheMusicStoppedAndNormalTimeThenLevelOneIsEnt
     EXPECT_EQ(record.scaleAtEnd, 1.0f);
     EXPECT_EQ(Scale(), 1.0f);
     driver->Up();
-    // Level 1's opening story lines are not this test's subject.
+    // Level 1's opening story lines and its tutorial are not this test's subject.
     Global::SETTING->SetData().关卡剧情 = false;
+    Global::SETTING->SetData().新手教程 = false;
     ASSERT_TRUE(driver->StepUntil([] { return State() == "State_SelectTerrain"; }, 1800).satisfied)
         << State();
     EXPECT_EQ(record.count, 1);

@@ -103,6 +103,7 @@ TEST_F(SaveLoadFlowTest, ASaveWithoutAVersionIsRefused) {
 
 TEST_F(SaveLoadFlowTest, ALevelSaveLoadedFromTheMapMenu) {
     Global::SETTING->SetData().关卡剧情 = false;  // level 1's story lines would hold the turn
+    Global::SETTING->SetData().新手教程 = false;  // and so would its tutorial
     Global::DATA->StartNewGame();
     ASSERT_TRUE(driver->StepUntil([] { return State() == "State_SelectTerrain"; }, 1500).satisfied)
         << State();

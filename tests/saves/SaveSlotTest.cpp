@@ -280,7 +280,7 @@ TEST_P(SaveFormatTest, LevelEventPairsAreWrittenReadBackAndChecked) {
 
     // The fresh form starts from the level's own records, each fired 0 times.
     events.Init();
-    EXPECT_EQ(events.gameEvents.Keys(), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(events.gameEvents.Keys(), (std::vector<int>{1, 2, 3, 4, 5}));  // 5: the tutorial
     for (const auto& [id, e] : events.gameEvents) EXPECT_EQ(e->handleCount, 0);
     Global::EVENT = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "Data/Role/Role.h"
 #include "DataBase/SO_Level.h"
+#include "DataBase/SO_Map.h"
 #include "DataBase/SO_Tile_Info.h"
 #include "Feature/Feature_Camera/Feature_Camera_Mobile.h"
 #include "Feature/Feature_Data.h"
@@ -15,6 +16,7 @@
 #include "Feature/Operate/OperateScreens.h"
 #include "UI/Camp/CampPages.h"
 #include "UI/UIExtender.h"
+#include "Utility/Runtime/DebugUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,6 +25,8 @@
 #include "engine/ui/UiImage.h"
 
 namespace Marovane::Runtime {
+
+using Ostrel::Utility::DebugUtil;
 
 OSTREL_UI_PANEL(UI_MapPreview_Controller);
 
@@ -79,6 +83,15 @@ engine::Task<void> UI_MapPreview_Controller::Opening(long opening) {
     auto* loadingBar = Operate::Screens::OpenLoadingBar();
     Global::DATA->IsInMapPreview = true;
     const int levelID = Global::DATA->CurrentLevelID + 1;
+    const auto* level = SO_Level::DB().Find(levelID);
+    if (!level || !SO_Map::DB().contains(levelID)) {
+        // After the last level there is no level to preview: the page stays empty (the camp's
+        // button answers with a tip before opening it).
+        DebugUtil::LogError("错误! 没有找到关卡 " + std::to_string(levelID) + " 的配置!", DebugUtil::红);
+        Operate::Screens::CloseLoadingBar(loadingBar);
+        co_return;
+    }
+    const std::shared_ptr<SO_Level> record = *level;
     if (!Global::DATA->HadGenerateMap) Global::MAP->PrintMap(levelID);
     if (Global::CAMERA) co_await Global::CAMERA->AsyncReset(VIEW_SIZE, Vector2Int{12, 10}, levelID);
     // Closed (or opened again) while the camera moved: this opening makes no units.
@@ -88,7 +101,7 @@ engine::Task<void> UI_MapPreview_Controller::Opening(long opening) {
     }
     Global::MAP->PrintPlayerOriginPos(levelID);
     tempPlayerIDs.clear();
-    for (const auto& origin : SO_Level::DB().At(levelID)->newRoles)
+    for (const auto& origin : record->newRoles)
         for (const Vector2Int& cell : origin->positions) {
             auto role = Global::ROLE->NewRole(*origin, cell, true);
             if (role && role->Faction == EM_Faction::玩家) tempPlayerIDs.push_back(role->ID);

@@ -5,6 +5,7 @@
 #include "Data/Enum/EnumInfo.h"
 #include "DataBase/SO_Config.h"
 #include "DataBase/SO_Level.h"
+#include "DataBase/SO_Map.h"
 #include "Feature/Feature_Audio/Feature_Audio.h"
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Map.h"
@@ -148,10 +149,16 @@ bool UI_Prepare_Controller::CanGoNextLevel() {
     return 复活提示文本.empty();
 }
 
+bool UI_Prepare_Controller::NextLevelReady() {
+    const int next = Global::DATA->CurrentLevelID + 1;
+    return SO_Level::DB().contains(next) && SO_Map::DB().contains(next);
+}
+
 void UI_Prepare_Controller::OnButtonClick_Go() {
     const int next = Global::DATA->CurrentLevelID + 1;
-    if (!SO_Level::DB().contains(next)) {
-        // Without the next level's record there is nothing to enter: the tip of a level not made yet.
+    if (!NextLevelReady()) {
+        // Without the next level's record or map there is nothing to enter: the tip of a level not
+        // made yet.
         UIExtender::PlaySound(SO_Config::CONFIG->soundMessageWindow);
         OpenWindow<UI_Tip_Controller>(CampText::Fill(MAX_LEVEL_TIP, {std::to_string(next)}));
         return;
@@ -173,6 +180,13 @@ void UI_Prepare_Controller::OnButtonClick_Store() {
 }
 
 void UI_Prepare_Controller::OnButtonClick_MapPreview() {
+    if (!NextLevelReady()) {
+        // No next level to preview (the camp after the last level): the same tip as the go button.
+        UIExtender::PlaySound(SO_Config::CONFIG->soundMessageWindow);
+        OpenWindow<UI_Tip_Controller>(
+            CampText::Fill(MAX_LEVEL_TIP, {std::to_string(Global::DATA->CurrentLevelID + 1)}));
+        return;
+    }
     UIExtender::PlaySound(view->soundGo);
     OpenPanel<UI_MapPreview_Controller>();
 }

@@ -57,6 +57,11 @@ public:
     void OnInit() override;
     void OnOpen() override;
 
+    // Whether the content has the level after the current one, its record and its map: the pages
+    // that show or enter that level (unit selection, start positions, map preview) need both. After
+    // the last level there is none, and the go and preview buttons answer with MAX_LEVEL_TIP.
+    static bool NextLevelReady();
+
     void OnButtonClick_Go();
     void OnButtonClick_Store();
     void OnButtonClick_MapPreview();

@@ -73,7 +73,9 @@ int UI_Prepare_RoleSelect_Controller::MaxCount() const {
 
 void UI_Prepare_RoleSelect_Controller::OnOpen() {
     currentGoCount = 0;
-    levelConfig = SO_Level::DB().At(Global::DATA->CurrentLevelID + 1);
+    // After the last level there is no next record: no seats, and the go button answers with the tip.
+    const auto* next = SO_Level::DB().Find(Global::DATA->CurrentLevelID + 1);
+    levelConfig = next ? *next : nullptr;
     if (view && view->最大出战人数) view->最大出战人数->setText(std::to_string(MaxCount()));
     for (const auto& player : Global::ROLE->Players().Values()) player->IsGoMap = false;
     RefreshRoleView();
