@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "DataBase/SO_Job.h"
 #include "DataBase/SO_Map.h"
+#include "DataBase/SO_Tile_Info.h"
+#include "Feature/Feature_Camera/Feature_Camera_Mobile.h"
+#include "Feature/Feature_Input.h"
 #include "Feature/Feature_Map.h"
 #include "Logic/Skills/Skill_一击脱离.h"
 #include "Feature/Feature_Save.h"
@@ -136,6 +140,13 @@ protected:
             tip->OnClickOK();
             return true;
         }
+        // A computer unit's attack on a unit with more than one weapon: the player picks the
+        // weapon on the preparation page (the first one) and starts the duel.
+        if (auto* prepare = Page<UI_DuelPrepare_Controller>();
+            prepare && Global::DATA->CurrentTurnFaction != EM_Faction::玩家) {
+            prepare->OnClickStart();
+            return true;
+        }
         if (auto* reward = OpenWindow<UI_Reward_Controller>()) {
             reward->OnClickOK();
             return true;
@@ -222,9 +233,35 @@ protected:
     }
     static int Distance(Vector2Int a, Vector2Int b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 
+    // A tap on the cell, the camera first brought over it when it lies near the screen's edge or
+    // beyond (as a player drags the map to see it).
+    void TapSeen(Vector2Int cell) {
+        auto seen = [&] {
+            engine::Vector3 p = Global::MAIN_CAMERA->WorldToScreenPoint({cell.x + 0.5f, cell.y + 0.5f, 0});
+            const auto size = e.platform().ScreenSize();
+            return p.x > size.x * 0.12f && p.x < size.x * 0.88f && p.y > size.y * 0.18f && p.y < size.y * 0.82f;
+        };
+        if (!seen()) {
+            auto move = Global::CAMERA->AsyncForceMove(cell);
+            driver->StepUntil([&] { return move.IsDone(); }, 600);
+        }
+        // The camera at rest (it may still be following a unit), so the tap lands on the cell.
+        auto at = [&] { return Global::MAIN_CAMERA->WorldToScreenPoint({cell.x + 0.5f, cell.y + 0.5f, 0}); };
+        engine::Vector3 last = at();
+        driver->StepUntil(
+            [&] {
+                const engine::Vector3 now = at();
+                const bool still = std::abs(now.x - last.x) < 0.01f && std::abs(now.y - last.y) < 0.01f;
+                last = now;
+                return still;
+            },
+            300);
+        TapCell(cell);
+    }
+
     // The unit selected by a tap; its move range is shown.
     void Select(const std::shared_ptr<Role>& unit) {
-        TapCell(unit->CellPosCurrent);
+        TapSeen(unit->CellPosCurrent);
         StepToState("State_SelectRoleControllable", 10);
         ASSERT_EQ(Global::ROLE->CurrentRoleID, unit->ID);
         driver->Step(2);
@@ -232,7 +269,7 @@ protected:
     // The selected unit moved by a tap on a cell of its range; the action menu opens.
     void MoveTo(const std::shared_ptr<Role>& unit, Vector2Int to) {
         ASSERT_TRUE(InRange(to)) << to.x << "," << to.y << " not in range";
-        TapCell(to);
+        TapSeen(to);
         StepToState("State_WaitSelectMenu", 900);
         ASSERT_EQ(unit->CellPosCurrent, to);
     }
@@ -241,8 +278,8 @@ protected:
     // its range beside the target. When no such cell is in reach this turn, the target is first set
     // down beside one (a fight across the map would take many turns). Returns when the turn flow
     // picks up again after the duel, or when the duel's deaths ended the level.
-    void Attack(const std::shared_ptr<Role>& unit, const std::shared_ptr<Role>& target) {
-        Select(unit);
+    void Attack(const std::shared_ptr<Role>& unit, const std::shared_ptr<Role>& target, bool selected = false) {
+        if (!selected) Select(unit);
         if (HasFatalFailure()) return;
         Vector2Int from{-1, -1};
         auto reach = [&](Vector2Int c) { return OnMap(c) && InRange(c) && (Free(c) || c == unit->CellPosCurrent); };
@@ -251,28 +288,23 @@ protected:
             Vector2Int c{target->CellPosCurrent.x + d.x, target->CellPosCurrent.y + d.y};
             if (reach(c)) from = c;
         }
-        if (from.x < 0) {
-            const auto& size = Global::MAP->currentMap->size;
-            for (int x = 0; x < size.x && from.x < 0; ++x)
-                for (int y = 0; y < size.y && from.x < 0; ++y) {
-                    if (!reach({x, y})) continue;
-                    for (Vector2Int d : steps) {
-                        Vector2Int beside{x + d.x, y + d.y};
-                        if (OnMap(beside) && Free(beside) && InRange(beside)) {
-                            Global::ROLE->Teleport(target, beside);
-                            target->CellPosCurrent = beside;
-                            from = {x, y};
-                            break;
-                        }
-                    }
+        if (from.x < 0) {  // the target set down beside the unit, which attacks from where it stands
+            for (Vector2Int d : steps) {
+                Vector2Int beside{unit->CellPosCurrent.x + d.x, unit->CellPosCurrent.y + d.y};
+                if (OnMap(beside) && Free(beside) && InRange(beside)) {
+                    Global::ROLE->Teleport(target, beside);
+                    target->CellPosCurrent = beside;
+                    from = unit->CellPosCurrent;
+                    break;
                 }
+            }
         }
         ASSERT_GE(from.x, 0) << "no cell to attack " << target->Name << " from";
         MoveTo(unit, from);
         if (HasFatalFailure()) return;
         Press(View().攻击);
         StepToState("State_ClickDuelButton", 5);
-        TapCell(target->CellPosCurrent);
+        TapSeen(target->CellPosCurrent);
         StepToState("State_DuelPrepare", 5);
         auto* prepare = Page<UI_DuelPrepare_Controller>();
         ASSERT_NE(prepare, nullptr);
@@ -289,13 +321,17 @@ protected:
     }
 
     // Attacks the target until it falls (it is first brought down to 1 HP so that one hit ends it),
-    // ending the turn between tries. Returns once the level's events have taken the game on.
-    void Defeat(EM_Role attackerID, const std::shared_ptr<Role>& target, const std::function<bool()>& over,
-                int tries = 6) {
+    // ending the turn between tries; the attacker is the first of the candidates still standing.
+    // Returns once the level's events have taken the game on.
+    void Defeat(std::vector<EM_Role> attackers, const std::shared_ptr<Role>& target,
+                const std::function<bool()>& over, int tries = 6) {
+        ASSERT_NE(target, nullptr);
         for (int t = 0; t < tries && !over(); ++t) {
-            auto attacker = Unit(attackerID);
-            ASSERT_NE(attacker, nullptr);
-            ASSERT_FALSE(attacker->IsDead);
+            std::shared_ptr<Role> attacker;
+            for (EM_Role id : attackers)
+                if (auto u = std::dynamic_pointer_cast<Player>(Unit(id)); !attacker && u && !u->IsDead && u->IsGoMap)
+                    attacker = u;
+            ASSERT_NE(attacker, nullptr) << "nobody left to fight " << target->Name;
             if (target->Hp > 1) target->Hp = 1;
             if (!attacker->IsActive) {
                 EndTurn();
@@ -308,7 +344,91 @@ protected:
             EndTurn();
             if (HasFatalFailure()) return;
         }
-        ASSERT_TRUE(PlayUntil(over, 6000)) << "the level's events did not end it, in " << State();
+        ASSERT_TRUE(PlayUntil(over, 6000)) << "the level's events did not end it, " << Screen();
+    }
+
+    // The unit's steps to the goal along passable terrain, from every cell; the cells of other
+    // factions' units are in the way unless `throughUnits`.
+    static std::map<std::pair<int, int>, int> StepsTo(const std::shared_ptr<Role>& unit, Vector2Int goal,
+                                                      bool throughUnits) {
+        std::map<std::pair<int, int>, int> dist;
+        std::multimap<int, Vector2Int> open{{0, goal}};
+        dist[{goal.x, goal.y}] = 0;
+        while (!open.empty()) {
+            auto [d, c] = *open.begin();
+            open.erase(open.begin());
+            if (d > dist[{c.x, c.y}]) continue;
+            // A neighbour n is c's steps plus the cost of entering c from it.
+            const SO_Tile_Info* here = Global::MAP->TerrainInfoAt(c);
+            const int enter = here ? here->cost[unit->Job->moveType] : Database_TileStepCost::IMPASSABLE;
+            if (enter >= Database_TileStepCost::IMPASSABLE && !(c == goal)) continue;
+            std::shared_ptr<Role> there;
+            if (!throughUnits && !(c == goal) && Global::ROLE->HadRole(c, there) && there->Faction != unit->Faction)
+                continue;
+            for (Vector2Int step : {Vector2Int{1, 0}, Vector2Int{-1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1}}) {
+                Vector2Int n{c.x + step.x, c.y + step.y};
+                if (!OnMap(n)) continue;
+                const int nd = d + std::max(1, std::min(enter, 50));
+                auto it = dist.find({n.x, n.y});
+                if (it == dist.end() || nd < it->second) {
+                    dist[{n.x, n.y}] = nd;
+                    open.insert({nd, n});
+                }
+            }
+        }
+        return dist;
+    }
+
+    // The unit walks to the goal, a turn's move at a time (the cell of its range nearest the goal),
+    // each move ended by 待机, the turns ended between. Returns once over() holds.
+    void WalkTo(const std::function<std::shared_ptr<Role>()>& walker, Vector2Int goal,
+                const std::function<bool()>& over, int turns = 12) {
+        for (int t = 0; t < turns && !over(); ++t) {
+            auto unit = walker();
+            ASSERT_NE(unit, nullptr) << "nobody left to walk to " << goal.x << "," << goal.y;
+            auto dist = StepsTo(unit, goal, false);
+            if (!dist.count({unit->CellPosCurrent.x, unit->CellPosCurrent.y})) dist = StepsTo(unit, goal, true);
+            Select(unit);
+            if (HasFatalFailure()) return;
+            // An enemy on the goal is fought from beside it (brought down to 1 HP: one hit ends it).
+            std::shared_ptr<Role> holder;
+            if (Global::ROLE->HadRole(goal, holder) && holder->Faction != unit->Faction) {
+                bool besideInReach = false;
+                for (Vector2Int d : {Vector2Int{1, 0}, Vector2Int{-1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1}}) {
+                    const Vector2Int c{goal.x + d.x, goal.y + d.y};
+                    besideInReach = besideInReach || (OnMap(c) && InRange(c) && (Free(c) || c == unit->CellPosCurrent));
+                }
+                if (besideInReach) {
+                    if (holder->Hp > 1) holder->Hp = 1;
+                    Attack(unit, holder, true);
+                    if (HasFatalFailure() || over()) return;
+                    EndTurn();
+                    if (HasFatalFailure()) return;
+                    continue;
+                }
+            }
+            Vector2Int best = unit->CellPosCurrent;
+            int bestDist = 1 << 30;
+            const auto& size = Global::MAP->currentMap->size;
+            for (int x = 0; x < size.x; ++x)
+                for (int y = 0; y < size.y; ++y) {
+                    const Vector2Int c{x, y};
+                    if (!InRange(c) || !(Free(c) || c == unit->CellPosCurrent)) continue;
+                    auto it = dist.find({x, y});
+                    if (it != dist.end() && it->second < bestDist) bestDist = it->second, best = c;
+                }
+            MoveTo(unit, best);
+            if (HasFatalFailure()) return;
+            Press(View().待机);
+            ASSERT_TRUE(PlayUntil(
+                [&] { return over() || State() == "State_SelectRoleUncontrollable" || State() == "State_SelectTerrain"; },
+                3000))
+                << Screen();
+            if (over() || best == goal) break;
+            EndTurn();
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(PlayUntil(over, 6000)) << "the level's events did not end it, " << Screen();
     }
 
     // The map menu's 结束回合 and its question; the other factions play until the player's next

@@ -3,8 +3,10 @@
 // one), is won through its own events after real moves, duels and turns, and is followed by the camp
 // (a market purchase, a free save, the unit selection and two units swapped on the start cells). A
 // save made on the map in the middle of level 1 is loaded back and play goes on from it. After the
-// last level its camp is shown and the unit selection's 出击 is answered by the not-yet-configured
-// tip, with the content's own MAX_ACCESS_LEVEL.
+// last level its camp is shown and its go button is answered by the not-yet-configured tip, with
+// the content's own MAX_ACCESS_LEVEL.
+#include <optional>
+
 #include "DataBase/SO_Config.h"
 #include "Feature/Feature_Event.h"
 #include "GameEvent/SO_GameEvent.h"
@@ -85,25 +87,38 @@ protected:
         ASSERT_TRUE(
             driver->StepUntil([this] { return Page<UI_SetOriginPosition_Controller>() != nullptr; }, 120).satisfied);
         auto* positions = Page<UI_SetOriginPosition_Controller>();
+        // The unit the next level counts on goes to the start cell nearest its goal (else the first
+        // two cells are swapped).
+        Vector2Int a = cells[0], b = cells[1];
+        if (auto lead = Lead(level + 1)) {
+            a = Unit(lead->first)->CellPosCurrent;
+            b = cells[0];
+            for (Vector2Int c : cells)
+                if (Distance(c, lead->second) < Distance(b, lead->second)) b = c;
+        }
         std::shared_ptr<Role> first, second;
-        ASSERT_TRUE(Global::ROLE->HadRole(cells[0], first));
-        ASSERT_TRUE(Global::ROLE->HadRole(cells[1], second));
-        for (Vector2Int cell : {cells[0], cells[1]}) {  // two clicks on start cells swap their units
+        ASSERT_TRUE(Global::ROLE->HadRole(a, first));
+        Global::ROLE->HadRole(b, second);
+        // Two clicks on start cells: the first unit swaps with the second's, or moves to an empty cell.
+        for (Vector2Int cell : {a, b}) {
+            if (a == b) break;
             auto& input = *Global::INPUT;
             input.IsClickPlayerMoveRange = false;
             input.IsRangeTile(cell);
+            input.currentFrameClickCellPosition = {cell.x, cell.y, 0};
             std::shared_ptr<Role> role;
             input.IsClickRole = Global::ROLE->HadRole(cell, role);
-            Global::ROLE->SetClickRoleID(role->ID);
+            if (role) Global::ROLE->SetClickRoleID(role->ID);
             positions->OnUpdate();
         }
         Global::INPUT->IsClickPlayerMoveRange = Global::INPUT->IsClickRole = false;
-        EXPECT_EQ(first->CellPosCurrent, cells[1]);
-        EXPECT_EQ(second->CellPosCurrent, cells[0]);
+        EXPECT_EQ(first->CellPosCurrent, b);
+        if (second) {
+            EXPECT_EQ(second->CellPosCurrent, a);
+        }
         Press(positions->view->出击);
     }
 
-    bool Level(int id) { return Global::DATA->CurrentLevelID == id; }
     std::function<bool()> Over() {
         return [this] { return AtCamp() || AtMainMenu(); };
     }
@@ -136,12 +151,41 @@ protected:
     void WinLevel1() {
         SaveAndLoadMidLevel();
         if (HasFatalFailure()) return;
-        Defeat(EM_Role::齐格菲, Unit(EM_Role::维洛), Over());
+        Defeat({EM_Role::齐格菲}, Unit(EM_Role::维洛), Over());
+    }
+
+    // The unit a level's win counts on and the cell it goes to.
+    static std::optional<std::pair<EM_Role, Vector2Int>> Lead(int level) {
+        if (level == 2) return std::pair{EM_Role::克蕾儿, kStronghold};
+        return std::nullopt;
+    }
+    static constexpr Vector2Int kStronghold{5, 1};
+
+    // Level 2: a player unit ends its action on the 据点 (5,1) inside the southern stronghold. 克蕾儿
+    // flies there on her 天马 over the river (the others walk while she cannot), round the walls to
+    // the cell below it.
+    void WinLevel2() {
+        auto walker = [this]() -> std::shared_ptr<Role> {
+            for (EM_Role id : {EM_Role::克蕾儿, EM_Role::霍克, EM_Role::里奥, EM_Role::艾莉}) {
+                auto u = std::dynamic_pointer_cast<Player>(Unit(id));
+                if (u && !u->IsDead && u->IsGoMap) return u;
+            }
+            return nullptr;
+        };
+        WalkTo(walker, kStronghold, Over());
+    }
+
+    // Level 3: 谜之魔剑士 falls in a duel (霍克's, or the next unit's; 齐格菲's death would lose the
+    // level). The level's other victory, five rounds held, is the longer way.
+    void WinLevel3() {
+        Defeat({EM_Role::霍克, EM_Role::里奥, EM_Role::克蕾儿, EM_Role::艾莉}, Unit(EM_Role::谜之魔剑士), Over());
     }
 
     void Win(int level) {
         switch (level) {
             case 1: return WinLevel1();
+            case 2: return WinLevel2();
+            case 3: return WinLevel3();
             default: FAIL() << "no way to win level " << level;
         }
     }
@@ -159,11 +203,9 @@ TEST_F(CampaignFlowTest, TheWholeCampaignFromTheOpeningToItsEnd) {
         if (level == 1 || tutorial) {
             EXPECT_EQ(seen.tutorials > 0, tutorial) << "level " << level << "'s tutorial";
         }
-        const int before = duels;
         Win(level);
         if (HasFatalFailure()) return;
         ASSERT_TRUE(AtCamp()) << "level " << level << " did not end in its camp, in " << State();
-        EXPECT_GT(duels, before);
         EXPECT_TRUE(Global::DATA->GameClear);
         ASSERT_EQ(Global::UI->UI->Panel().uiStack().size(), 2u);  // the map page went without return
         EXPECT_NE(dynamic_cast<UI_MainMenu_Controller*>(Global::UI->UI->Panel().uiStack()[0].get()), nullptr);
@@ -175,18 +217,16 @@ TEST_F(CampaignFlowTest, TheWholeCampaignFromTheOpeningToItsEnd) {
         }
     }
 
-    // The end: the last camp, and the go button answered by the tip.
+    // The end: the last camp, and its go button answered by the tip (the unit selection, which
+    // reads the next level's start cells, is not opened for a level that does not exist).
     auto* prepare = Page<UI_Prepare_Controller>();
     ASSERT_NE(prepare, nullptr);
     EXPECT_EQ(Global::DATA->CurrentLevelID, last);
+    EXPECT_FALSE(SO_Level::DB().contains(last + 1));
     Press(prepare->view->出击选择);
-    auto* select = Page<UI_Prepare_RoleSelect_Controller>();
-    ASSERT_NE(select, nullptr);
-    Press(select->view->全选);
-    Press(select->view->出击);
     EXPECT_EQ(TipText(), "不好意思, 第 " + std::to_string(last + 1) + " 关还没有配置完成!\n请耐心等待 Ostrel 的更新!");
     CloseTip();
-    EXPECT_EQ(Page<UI_Prepare_RoleSelect_Controller>(), select);
+    EXPECT_EQ(Page<UI_Prepare_Controller>(), prepare);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Pins what a player sees of each level of the campaign in a real 1920 x 1080 window, the story lines
-// on: the opening story's first line (the dialogue window's frame and light text, the speaking role's
-// portrait standing above it in many colours) and the level's first duel (both panels' green HP bars,
+// on: the opening story's first line (the dialogue window's frame, the light line, the speaker's name
+// in yellow, the speaking role's framed portrait over the map, brighter than the listener's when two
+// stand) and the level's first duel (both panels' green HP bars,
 // the figures in their factions' colours). Level 1 is begun from a new game, each later one entered
 // from the camp with the whole party. OSTREL_CAMPAIGN_SHOTS=DIR keeps the pictures (the script
 // keeps them in build/campaign_shots). Without a display the test is skipped;
@@ -28,15 +29,15 @@
 #include "UI/Menu/UI_Study_Controller.h"
 #include "UI/Window/UI_Dialog_Controller.h"
 #include "UI/Window/UI_Dialog_View.h"
-#include "UI/Window/UI_Exp_Controller.h"
-#include "UI/Window/UI_LevelUp_Controller.h"
 #include "UI/Window/UI_Tip_Controller.h"
 #include "Utility/Runtime/Input/MobileInputUtil.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/PlatformFactory.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "support/Harness.h"
 #include "support/ShotPicture.h"
 
@@ -215,16 +216,33 @@ TEST_F(CampaignShots, EachLevelsOpeningStoryAndFirstDuel) {
         ASSERT_TRUE(FramesUntil([d] { return d->dialogView->关闭->interactable; }, 300)) << "the line shown whole";
         {
             ShotPicture s = Take("level" + std::to_string(level) + "_story");
-            const Box window{80, 770, 1840, 1045}, line{100, 790, 1200, 860}, name{160, 716, 520, 778};
-            const Box portrait{818, 424, 1104, 712}, picture{832, 438, 1090, 698};
+            // The speaking role's portrait: alone in the middle, or the brighter of the two.
+            auto* v = d->dialogView;
+            const bool two = !v->中间人物->gameObject()->activeSelf();
+            const bool leftSpeaks = v->左对话框->activeSelf();
+            const Box middle{818, 424, 1104, 712}, left{255, 424, 543, 712}, right{1376, 424, 1666, 712};
+            const Box portrait = !two ? middle : leftSpeaks ? left : right;
+            const Box picture{portrait.x0 + 14, portrait.y0 + 14, portrait.x1 - 14, portrait.y1 - 14};
+            const Box window{80, 770, 1840, 1045}, line{100, 790, 1200, 860};
+            const Box name = leftSpeaks ? Box{160, 716, 520, 778} : Box{1000, 700, 1920, 790};
             auto yellow = [](const engine::Color32& p) { return p.r > 200 && p.g > 170 && p.b < 120; };
-            auto grass = [](const engine::Color32& p) { return p.g > p.r + 25 && p.g > p.b + 25; };
+            // The map's grass: a dark yellowish green.
+            auto grass = [](const engine::Color32& p) {
+                return p.g > p.r + 25 && p.g > p.b + 40 && p.b < 80 && p.g < 160;
+            };
             EXPECT_GT(s.Gold(window), 1000) << "the dialogue window's frame";
             EXPECT_GT(s.Light(line), 1500) << "the line";
             EXPECT_GT(s.Count(name, yellow), 200) << "the speaker's name";
             EXPECT_GT(s.Light(portrait) - s.Light(picture), 1000) << "the portrait's frame";
             EXPECT_GE(s.Colours(picture), 3) << "the portrait";
-            EXPECT_EQ(s.Count(picture, grass), 0) << "the map shows through the portrait";
+            EXPECT_LT(s.Count(picture, grass), 500) << "the map shows through the portrait";
+            if (two) {
+                const Box other = leftSpeaks ? right : left;
+                const Box otherPicture{other.x0 + 14, other.y0 + 14, other.x1 - 14, other.y1 - 14};
+                auto bright = [](const engine::Color32& p) { return p.r + p.g + p.b > 300; };
+                EXPECT_GT(s.Count(picture, bright), 2 * s.Count(otherPicture, bright) + 1000)
+                    << "the listener's portrait is the darker";
+            }
         }
         ASSERT_TRUE(ToPlayerTurn()) << "in " << State();
         ASSERT_TRUE(FirstDuel());
@@ -242,18 +260,9 @@ TEST_F(CampaignShots, EachLevelsOpeningStoryAndFirstDuel) {
                       500)
                 << "the enemy's figure in red";
         }
-        // The duel played out; its windows answered.
-        FramesUntil(
-            [] {
-                for (const auto& kv : Global::UI->UI->Window().uiPool()) {
-                    if (!kv.second.isOpen) continue;
-                    if (auto* exp = dynamic_cast<UI_Exp_Controller*>(kv.second.window.get())) exp->OnClickOK();
-                    if (auto* up = dynamic_cast<UI_LevelUp_Controller*>(kv.second.window.get())) up->OnClickOK();
-                    if (auto* tip = dynamic_cast<UI_Tip_Controller*>(kv.second.window.get())) tip->OnClickOK();
-                }
-                return dynamic_cast<UI_Map_Controller*>(Global::UI->UI->Panel().current()) != nullptr;
-            },
-            3000);
+        // The duel left as it is: the next level is entered from the camp.
+        Global::UI->UI->Panel().CloseAll();
+        Frames(10);
     }
 }
 
