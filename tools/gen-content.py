@@ -513,6 +513,16 @@ def gen_roles():
     for n, v in E["EM_Role"]:
         write(f"data/roles/Role_{v:03d}.json", role_obj(n, v))
 
+# The campaign's named foes carry something worth a thief's visit (item, threshold out of 1000).
+STEAL_SPECIAL = {  # thresholds ascending: the first entry whose threshold reaches the roll is taken
+    "维洛": [("战士的勇气", 150), ("伤药", 400)],
+    "雷文": [("骑士的荣耀", 150), ("伤药", 400)],
+    "夏绿蒂": [("技巧种子", 200), ("治疗剂", 400)],
+    "谜之魔剑士": [("技能书_幻影追击", 100), ("灵药", 350)],
+    "洛斯比裘夫": [("暗杀剑", 200), ("敏捷种子", 400)],
+    "马塞特": [("技能书_贯通", 100), ("治疗剂", 400)],
+}
+
 def gen_steal():
     labels("data/steal", "SO_StealData")
     for n, v in E["EM_Role"]:
@@ -521,6 +531,8 @@ def gen_steal():
         elite = n.startswith("Elite_")
         soldier = n.startswith("Soldier_")
         items = [{"itemID": "药草", "range": 300}] if soldier else [{"itemID": "伤药", "range": 250}, {"itemID": "力量种子" if elite else "幸运种子", "range": 300}]
+        if n in STEAL_SPECIAL:
+            items = [{"itemID": i, "range": r} for i, r in STEAL_SPECIAL[n]]
         write(f"data/steal/Steal_{v:03d}.json", {"roleID": n, "maxStealCount": 1 if soldier else 2,
               "stealMoney": {"x": 50, "y": 200} if soldier else {"x": 200, "y": 800}, "stealItemList": items})
 
@@ -743,7 +755,7 @@ def gen_levels():
                            enemy("Soldier_天空骑士", 3, [(19, 12)], ["铁枪"], mode="警戒", sign="level2_天空骑士"),
                            enemy("Soldier_狙击手", 2, [(16, 8)], ["木弓"], mode="固守", sign="level2_狙击手"),
                            enemy("Soldier_圣者", 2, [(7, 1)], ["治疗之杖"], mode="补给", sign="level2_圣者", healerDistance=3),
-                           placement("夏绿蒂", "中立", 3, [(18, 3)], ["铁剑", "药草"], age=24, mainRobotActionType="警戒",
+                           placement("夏绿蒂", "中立", 3, [(0, 0)], ["铁剑", "药草"], age=24, mainRobotActionType="固守",
                                      subRobotActionType="固守", drops=[{"item": "西洋剑", "count": 1}])],
               "newItems": ["长剑", "钢枪", "山寨斧", "铁弓", "冰霜之术", "治疗剂"]}
     check_cells(level2, t2)
@@ -756,19 +768,19 @@ def gen_levels():
               "positions": cells((9, 9), (10, 9), (11, 9), (12, 9), (13, 9), (8, 9), (14, 9)), "aliveRoles": ["齐格菲"],
               "mandatoryRoles": ["齐格菲"], "cantGoMapRoles": [],
               "newRoles": [
-                  placement("莱希尔", "友方", 5, [(11, 8)], ["治疗之杖", "风刃之术"], age=26, hadChanged=True,
+                  placement("莱希尔", "友方", 8, [(12, 8)], ["治疗之杖", "风刃之术"], age=26, hadChanged=True,
                             mainRobotActionType="补给", subRobotActionType="固守", healerDistance=4),
                   placement("邪神", "中立", 1, [(11, 12)], [], age=999, mainRobotActionType="固守", subRobotActionType="固守"),
                   placement("谜之魔剑士", "敌人", 6, [(27, 10)], ["长剑", "伤药"], age=30, isBoss=True,
                             mainRobotActionType="固守", subRobotActionType="冲锋", drops=[{"item": "秘银剑", "count": 1}]),
-                  placement("洛斯比裘夫", "敌人", 5, [(25, 17)], ["暗杀剑"], age=33, mainRobotActionType="先知",
+                  placement("洛斯比裘夫", "敌人", 3, [(25, 17)], ["暗杀剑"], age=33, mainRobotActionType="先知",
                             subRobotActionType="冲锋", drops=[{"item": "刺客的迅捷", "count": 1}]),
-                  enemy("Soldier_英雄", 3, [(21, 11), (22, 8)], ["铁剑"], sign="level3_英雄", drops=[{"item": "伤药", "count": 1}]),
+                  enemy("Soldier_英雄", 2, [(21, 11), (22, 8)], ["铁剑"], mode="警戒", sign="level3_英雄", drops=[{"item": "伤药", "count": 1}]),
                   enemy("Soldier_重装骑士", 3, [(20, 13)], ["铁枪"], mode="警戒", sign="level3_重装骑士"),
                   enemy("Elite_皇家守卫", 3, [(18, 10)], ["铁枪"], mode="固守", sign="level3_皇家守卫",
                         drops=[{"item": "骑士的荣耀", "count": 1}]),
                   enemy("Soldier_魔导师", 3, [(26, 8)], ["烈焰之术"], mode="固守", sign="level3_魔导师"),
-                  enemy("Soldier_先知", 3, [(19, 17)], ["冰霜之术"], mode="先知", sign="level3_先知"),
+                  enemy("Soldier_先知", 2, [(19, 17)], ["冰霜之术"], mode="先知", sign="level3_先知"),
                   enemy("Soldier_法皇", 2, [(28, 11)], ["烈焰之术"], mode="固守", sign="level3_法皇"),
                   enemy("Soldier_僧侣", 2, [(28, 9)], ["治疗之杖"], mode="补给", sign="level3_僧侣", healerDistance=3),
                   enemy("Soldier_剑圣", 3, [(12, 1)], ["铁剑"], mode="行军", sign="level3_剑圣",

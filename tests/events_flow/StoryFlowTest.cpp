@@ -1,6 +1,7 @@
 // Plays the whole game headless from a new game to level 1's first story line: the level-title
 // animation ends, the opening event fires once, the turn flow stands paused under the dialogue with
-// 维洛's line, and after every line and the objectives tip are closed the player's turn begins.
+// 维洛's line, and after every line and the objectives tip are closed the player's first turn opens
+// with the tutorial's five pages, and once it is closed the player's turn begins.
 #include <gtest/gtest.h>
 
 #include "Feature/Feature_Event.h"
@@ -61,7 +62,8 @@ TEST_F(StoryFlowTest, ANewGameOpensWithTheStory) {
                 t->OnClickOK();
             } else if (auto* s = Open<UI_Study_Controller>()) {
                 EXPECT_EQ(lines, 4) << "the tutorial before the opening story's end";
-                for (const auto& page : s->studyDataList) pages.push_back(page.description.substr(0, page.description.find('\n')));
+                for (const auto& page : s->studyDataList)
+                    pages.push_back(page.description.substr(0, page.description.find("】") + std::string("】").size()));
                 s->view->关闭->onClick.Invoke();
             }
             return State() == "State_SelectTerrain";
@@ -70,7 +72,7 @@ TEST_F(StoryFlowTest, ANewGameOpensWithTheStory) {
     ASSERT_TRUE(done.satisfied) << "still in " << State();
     EXPECT_EQ(lines, 4);
     EXPECT_EQ(tip, "胜利条件: 击败敌将维洛\n失败条件: 齐格菲阵亡");
-    EXPECT_EQ(pages, (std::vector<std::string>{"【移动】", "【攻击】", "【道具与治疗】", "【结束回合】", "【整备】"}));
+    EXPECT_EQ(pages, (std::vector<std::string>{"【移动】", "【攻击】", "【物品与治疗】", "【结束回合】", "【整备】"}));
     EXPECT_EQ(Global::EVENT->gameEvents.At(5)->handleCount, 1);
     EXPECT_FALSE(Global::OPERATE->FSM.IsPause);
 }
