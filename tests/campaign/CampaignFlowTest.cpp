@@ -175,10 +175,15 @@ protected:
         WalkTo(walker, kStronghold, Over());
     }
 
-    // Level 3: 谜之魔剑士 falls in a duel (霍克's, or the next unit's; 齐格菲's death would lose the
-    // level). The level's other victory, five rounds held, is the longer way.
+    // Level 3: five rounds held in the temple, the turns ended from the map menu (莱希尔 heals the
+    // party from the 堡垒); the player's sixth turn brings the victory.
     void WinLevel3() {
-        Defeat({EM_Role::霍克, EM_Role::里奥, EM_Role::克蕾儿, EM_Role::艾莉}, Unit(EM_Role::谜之魔剑士), Over());
+        for (int round = 0; round < 6 && !Over()(); ++round) {
+            EndTurn();
+            if (HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(PlayUntil(Over(), 6000)) << "the level's events did not end it, " << Screen();
+        EXPECT_LE(Global::DATA->CurrentTurnNumber, 6);
     }
 
     void Win(int level) {
