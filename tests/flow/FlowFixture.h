@@ -18,7 +18,9 @@
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
+#include "Logic/Skills/Skill_一击脱离.h"
 #include "UI/Map/UI_Map_Controller.h"
+#include "UI/Map/UI_MoveAfterDuel_Controller.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Screen/ScreenUtil.h"
 #include "UI/Window/UI_Exp_Controller.h"
@@ -52,6 +54,7 @@ protected:
         Feature_Message::MESSAGE->Register(EM_MessageID::OnFactionTurnAnimeEnd, &RecordBanner);
     }
     void TearDown() override {
+        Logic::Skill_一击脱离::self = nullptr;  // the last move again's unit
         driver.reset();
         Ostrel::UI::ScreenUtil::Reset();
         Global::Clear();
@@ -76,7 +79,8 @@ protected:
                                  << r.frames << " frames";
     }
     // The same, pressing OK on every experience and level-up window that opens on the way, as a
-    // player watching the computer's duels does.
+    // player watching the computer's duels does; after a duel of a unit with 一击脱离 the unit
+    // stays where it is (a tap on its cell, then 待机 in the move-after-duel window).
     void StepToStateThroughWindows(const std::string& name, int budget) {
         auto r = driver->StepUntil(
             [&] {
@@ -86,7 +90,11 @@ protected:
                         exp->OnClickOK();
                     if (auto* up = dynamic_cast<UI_LevelUp_Controller*>(kv.second.window.get()))
                         up->OnClickOK();
+                    if (auto* after = dynamic_cast<UI_MoveAfterDuel_Controller*>(kv.second.window.get()))
+                        return after->OnClickConfirm(), false;
                 }
+                if (const auto& mover = Logic::Skill_一击脱离::self; mover && !Logic::Skill_一击脱离::moveOver)
+                    TapCell(mover->CellPosCurrent);
                 return State() == name;
             },
             budget);

@@ -21,8 +21,10 @@ std::shared_ptr<Role> Challenger() {
     return Global::DUEL ? Global::DUEL->challenger : nullptr;
 }
 
+// The player's duels take the same after-duel step as the computer's: the fallen leave the map
+// (their death events run), the drops change hands and the after-duel skills act.
 engine::Task<void> DuelAfter() {
-    co_return;
+    if (Global::DUEL && Global::DUEL->challenger && Global::DUEL->acceptor) co_await Global::DUEL->DuelAfter();
 }
 
 void ResetLastDuelRoleInfo() {
