@@ -735,7 +735,7 @@ def gen_levels():
                   placement("维洛", "敌人", 5, [(21, 17)], ["铁斧", "伤药"], age=35, isBoss=True,
                             mainRobotActionType="固守", subRobotActionType="冲锋", drops=[{"item": "战士的勇气", "count": 1}]),
               ],
-              "newItems": ["铁剑", "铁枪", "铁斧", "木弓", "烈焰之术", "治疗之杖", "药草", "伤药"]}
+              "newItems": ["铁剑", "铁枪", "铁斧", "木弓", "烈焰之术", "治疗之杖", "药草", "伤药", "记忆之书"]}
     used = {t for t in t1.values()}
     missing = [n for n, v in E["EM_Tile"] if v and n not in used]
     assert not missing, missing

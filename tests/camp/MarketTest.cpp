@@ -37,7 +37,7 @@ TEST_F(MarketTest, TheShopListsTheLevelsNewItemsByIdAndASecondClickBuys) {
     auto* page = Open(2, 400);
     ASSERT_NE(page, nullptr);
     const auto names = Names(page->商店列表);
-    ASSERT_EQ(names.size(), 15u);
+    ASSERT_EQ(names.size(), 16u);
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
               (std::vector<std::string>{"铁剑", "铁剑", "长剑"}));
 
