@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "DataBase/SO_Config.h"
@@ -21,25 +22,18 @@
 #include "Feature/Feature_Setting.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
-#include "Launch/GameApp.h"
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
 #include "UI/Camp/UI_SetOriginPosition_Controller.h"
 #include "UI/Map/UI_Map_Controller.h"
-#include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Menu/UI_Study_Controller.h"
 #include "UI/Window/UI_Dialog_Controller.h"
 #include "UI/Window/UI_Dialog_View.h"
 #include "UI/Window/UI_Tip_Controller.h"
 #include "Utility/Runtime/Input/MobileInputUtil.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/PlatformFactory.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
-#include "support/Harness.h"
-#include "support/ShotPicture.h"
+#include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
 using testing_support::Box;
@@ -47,37 +41,16 @@ using testing_support::ShotPicture;
 
 namespace {
 
-class CampaignShots : public ::testing::Test {
+class CampaignShots : public testing_support::WindowShotFixture {
 protected:
+    CampaignShots() : WindowShotFixture({.name = "campaign", .clearGlobals = true}) {}
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/campaign_shots.sh for Xvfb";
-        engine::PlatformOptions opt;
-        std::string err;
-        auto platform = engine::MakePlatform(opt, err);
-        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
-        Global::Clear();
-        rt = std::make_unique<engine::Runtime>(std::move(platform));
-        GameOptions options;
-        options.contentDir = testing_support::ContentDir();
-        options.dataDir = testing_support::TempDir("campaign-shots-data");
-        PrepareRuntime(*rt, options);
-        LoadStartupScene(*rt);
-        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        Frames(200);
-        ASSERT_NE(Global::UI, nullptr);
-        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+        WindowShotFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(CloseTheOpening());
         auto& s = Global::SETTING->SetData();
         s.关卡剧情 = true;
         s.新手教程 = true;
-    }
-    void TearDown() override {
-        rt.reset();
-        Global::WORLD = nullptr;
-        Global::Clear();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->RunFrame();
     }
     bool FramesUntil(const std::function<bool()>& done, int budget) {
         for (int i = 0; i < budget; ++i) {
@@ -97,21 +70,6 @@ protected:
         auto* s = Global::OPERATE->FSM.CurrentState;
         return s && s->hasEnter ? s->ID.shortName : std::string();
     }
-    ShotPicture Take(const std::string& name) {
-        const std::string path = testing_support::TempDir("campaign-shots") + "/" + name + ".png";
-        rt->platform().CaptureScreenshot(path);
-        Frames(3);
-        std::string bytes, err;
-        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
-        engine::Image img;
-        EXPECT_TRUE(rt->platform().images().Decode(bytes, img, err)) << err;
-        if (const char* keep = std::getenv("OSTREL_CAMPAIGN_SHOTS"))
-            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
-        EXPECT_EQ(img.width, 1920);
-        EXPECT_EQ(img.height, 1080);
-        return ShotPicture(std::move(img));
-    }
-
     // The level entered: level 1 from a new game, a later one from the camp of the one before.
     void Enter(int level) {
         if (level == 1) {
@@ -200,8 +158,6 @@ protected:
         Frames(40);
         return true;
     }
-
-    std::unique_ptr<engine::Runtime> rt;
 };
 
 TEST_F(CampaignShots, EachLevelsOpeningStoryAndFirstDuel) {
@@ -215,7 +171,7 @@ TEST_F(CampaignShots, EachLevelsOpeningStoryAndFirstDuel) {
         ASSERT_NE(d, nullptr) << "no story at the level's opening";
         ASSERT_TRUE(FramesUntil([d] { return d->dialogView->关闭->interactable; }, 300)) << "the line shown whole";
         {
-            ShotPicture s = Take("level" + std::to_string(level) + "_story");
+            ShotPicture s = Shot("level" + std::to_string(level) + "_story");
             // The speaking role's portrait: alone in the middle, or the brighter of the two.
             auto* v = d->dialogView;
             const bool two = !v->中间人物->gameObject()->activeSelf();
@@ -247,7 +203,7 @@ TEST_F(CampaignShots, EachLevelsOpeningStoryAndFirstDuel) {
         ASSERT_TRUE(ToPlayerTurn()) << "in " << State();
         ASSERT_TRUE(FirstDuel());
         {
-            ShotPicture s = Take("level" + std::to_string(level) + "_duel");
+            ShotPicture s = Shot("level" + std::to_string(level) + "_duel");
             auto green = [](const engine::Color32& p) { return p.g > 150 && p.g > p.r + 50 && p.g > p.b + 50; };
             EXPECT_GT(s.Count({0, 780, 960, 1080}, green), 1500) << "left HP bar";
             EXPECT_GT(s.Count({960, 780, 1920, 1080}, green), 1500) << "right HP bar";

@@ -8,10 +8,6 @@
 // test is skipped; tests/scripts/duel_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-#include <set>
-
 #include "DataBase/SO_Job.h"
 #include "DataBase/SO_Level.h"
 #include "Feature/Feature_Data.h"
@@ -21,102 +17,29 @@
 #include "Feature/Feature_Show.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
-#include "Launch/GameApp.h"
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
 #include "UI/Battle/UI_Duel_Controller.h"
 #include "UI/Map/UI_Turn_Controller.h"
-#include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/PlatformFactory.h"
-#include "engine/render/ImageCodec.h"
-#include "support/Harness.h"
+#include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
+using testing_support::Box;
+using testing_support::ShotPicture;
 
 namespace {
 
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-struct Shot {
-    engine::Image img;
-    int Count(Box b, const std::function<bool(const engine::Color32&)>& pred) const {
-        int n = 0;
-        for (int y = b.y0; y < b.y1; ++y)
-            for (int x = b.x0; x < b.x1; ++x) n += pred(img.at(x, y));
-        return n;
-    }
-    int Light(Box b) const {
-        return Count(b, [](const engine::Color32& p) { return p.r > 200 && p.g > 190 && p.b > 60; });
-    }
-    int Gold(Box b) const {
-        return Count(b, [](const engine::Color32& p) {
-            return std::abs(p.r - 200) < 30 && std::abs(p.g - 162) < 30 && std::abs(p.b - 90) < 30;
-        });
-    }
-    // Pixels that differ between two pictures of the same size.
-    int Differing(const Shot& o, Box b) const {
-        int n = 0;
-        for (int y = b.y0; y < b.y1; ++y)
-            for (int x = b.x0; x < b.x1; ++x) {
-                const auto &p = img.at(x, y), &q = o.img.at(x, y);
-                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
-            }
-        return n;
-    }
-};
-
-class DuelShots : public ::testing::Test {
+class DuelShots : public testing_support::WindowShotFixture {
 protected:
+    DuelShots() : WindowShotFixture({.name = "duel"}) {}
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/duel_shots.sh for Xvfb";
-        engine::PlatformOptions opt;
-        std::string err;
-        auto platform = engine::MakePlatform(opt, err);
-        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
-        rt = std::make_unique<engine::Runtime>(std::move(platform));
-        GameOptions options;
-        options.contentDir = testing_support::ContentDir();
-        options.dataDir = testing_support::TempDir("duel-shots-data");
-        PrepareRuntime(*rt, options);
-        LoadStartupScene(*rt);
-        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        Frames(200);
-        ASSERT_NE(Global::UI, nullptr);
-        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
+        WindowShotFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(CloseTheOpening());
         Global::DATA->CurrentLevelID = 1;
-        Global::MAP->PrintMap(1);
-        for (const auto& origin : SO_Level::DB().At(1)->newRoles)
-            for (Vector2Int cell : origin->positions) Global::ROLE->NewRole(*origin, cell, true);
-        hero = Global::ROLE->GetHero();
-        ASSERT_NE(hero, nullptr);
+        ASSERT_NO_FATAL_FAILURE(PlaceLevelOne(hero));
         ASSERT_EQ(hero->Job->jobName, "剑士");
         Frames(30);
-    }
-    void TearDown() override {
-        rt.reset();
-        Global::WORLD = nullptr;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->RunFrame();
-    }
-    Shot Take(const std::string& name) {
-        const std::string path = testing_support::TempDir("duel-shots") + "/" + name + ".png";
-        rt->platform().CaptureScreenshot(path);
-        Frames(3);
-        std::string bytes, err;
-        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
-        Shot s;
-        EXPECT_TRUE(rt->platform().images().Decode(bytes, s.img, err)) << err;
-        if (const char* keep = std::getenv("OSTREL_DUEL_SHOTS"))
-            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
-        EXPECT_EQ(s.img.width, 1920);
-        EXPECT_EQ(s.img.height, 1080);
-        return s;
     }
     std::shared_ptr<Role> Enemy(const std::string& sign) {
         for (const auto& r : Global::ROLE->Robots().Values())
@@ -133,13 +56,12 @@ protected:
         Global::DATA->CurrentTurnFaction = EM_Faction::玩家;
         return Global::UI->UI->Panel().Open<UI_DuelPrepare_Controller>();
     }
-    std::unique_ptr<engine::Runtime> rt;
     std::shared_ptr<Role> hero;
 };
 
 TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     {
-        Shot s = Take("level1_bars");
+        ShotPicture s = Shot("level1_bars");
         const Box all{0, 0, 1920, 1080};
         EXPECT_GT(
             s.Count(all,
@@ -155,7 +77,7 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     Global::UI->UI->Panel().Open<UI_Turn_Controller>();
     Frames(20);
     {
-        Shot s = Take("turn_enemy");
+        ShotPicture s = Shot("turn_enemy");
         EXPECT_GT(
             s.Count({0, 460, 1920, 620},
                     [](const engine::Color32& p) { return p.r > 110 && p.r > 2 * p.g && p.r > 2 * p.b; }),
@@ -170,7 +92,7 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     ASSERT_NE(Prepare(swordsman), nullptr);
     Frames(20);
     {
-        Shot s = Take("prepare_forecast");
+        ShotPicture s = Shot("prepare_forecast");
         EXPECT_GT(s.Gold({250, 100, 1670, 980}), 2000) << "frames";
         EXPECT_GT(s.Light({300, 160, 900, 560}), 1500) << "the left header's numbers";
         EXPECT_GT(s.Light({1020, 160, 1620, 560}), 1500) << "the right header's numbers";
@@ -180,7 +102,7 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     prepare->OnClickStart();
     Frames(40);
     {
-        Shot s = Take("duel_in_progress");
+        ShotPicture s = Shot("duel_in_progress");
         auto green = [](const engine::Color32& p) { return p.g > 150 && p.g > p.r + 50 && p.g > p.b + 50; };
         EXPECT_GT(s.Count({0, 780, 960, 1080}, green), 1500) << "left HP bar";
         EXPECT_GT(s.Count({960, 780, 1920, 1080}, green), 1500) << "right HP bar";
@@ -203,7 +125,7 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
 // An enemy 剑士's attack from beside the hero and an enemy 射手's from two cells away, each taken when
 // the attacker's result clip is a third played: the right figures must differ.
 TEST_F(DuelShots, SwordsmanAndArcherAttacksLookDifferent) {
-    std::vector<Shot> shots;
+    std::vector<ShotPicture> shots;
     for (auto [sign, distance] : {std::pair{"level1_剑士", 1}, std::pair{"level1_射手", 2}}) {
         // The duel page is made anew for each duel: the last one was destroyed when it closed.
         auto* page = Global::UI->UI->Panel().Preload<UI_Duel_Controller>();
@@ -238,7 +160,7 @@ TEST_F(DuelShots, SwordsmanAndArcherAttacksLookDifferent) {
                       info.normalizedTime >= 0.3f;
         }
         ASSERT_TRUE(reached) << sign << ": the attack";
-        shots.push_back(Take(std::string("attack_") + sign));
+        shots.push_back(Shot(std::string("attack_") + sign));
         Global::UI->UI->Panel().CloseAll();
         Frames(10);
     }

@@ -7,7 +7,6 @@
 // skipped; tests/scripts/map_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "DataBase/SO_Job.h"
 #include "DataBase/SO_Level.h"
@@ -18,15 +17,9 @@
 #include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
-#include "Launch/GameApp.h"
 #include "UI/Map/UI_Map_Controller.h"
 #include "UI/Map/UI_RoleStatus_Controller.h"
-#include "UI/Menu/UI_OpenAnime_Controller.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/PlatformFactory.h"
-#include "support/Harness.h"
-#include "support/ShotPicture.h"
+#include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
 using testing_support::Box;
@@ -34,44 +27,19 @@ using testing_support::ShotPicture;
 
 namespace {
 
-class MapShots : public ::testing::Test {
+class MapShots : public testing_support::WindowShotFixture {
 protected:
+    MapShots() : WindowShotFixture({.name = "map"}) {}
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/map_shots.sh for Xvfb";
-        engine::PlatformOptions opt;
-        std::string err;
-        auto platform = engine::MakePlatform(opt, err);
-        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
-        rt = std::make_unique<engine::Runtime>(std::move(platform));
-        GameOptions options;
-        options.contentDir = testing_support::ContentDir();
-        options.dataDir = testing_support::TempDir("map-shots-data");
-        PrepareRuntime(*rt, options);
-        LoadStartupScene(*rt);
-        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        Frames(200);
-        ASSERT_NE(Global::UI, nullptr);
-        ASSERT_NE(Global::MAP, nullptr);
-        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
-        Global::MAP->PrintMap(1);
-        const auto& level = *SO_Level::DB().At(1);
-        for (const auto& origin : level.newRoles)
-            for (Vector2Int cell : origin->positions) Global::ROLE->NewRole(*origin, cell, true);
-        hero = Global::ROLE->GetHero();
-        ASSERT_NE(hero, nullptr);
+        WindowShotFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(CloseTheOpening());
+        ASSERT_NO_FATAL_FAILURE(PlaceLevelOne(hero));
         Global::DATA->CurrentTurnFaction = EM_Faction::玩家;
         Global::DATA->CurrentTurnNumber = 1;
         hud = Global::UI->UI->Panel().Open<UI_Map_Controller>();
         ASSERT_NE(hud, nullptr);
         Frames(30);
-    }
-    void TearDown() override {
-        rt.reset();
-        Global::WORLD = nullptr;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->RunFrame();
     }
     void Select() {
         Global::ROLE->SetCurrentRoleID(hero->ID);
@@ -85,22 +53,6 @@ protected:
         Feature_Message::MESSAGE->Send(EM_MessageID::UpdateTerrainInfo,
                                        Global::MAP->GetTerrainInfo(hero->CellPosCurrent));
     }
-    ShotPicture Shot(const std::string& name, int width = 1920, int height = 1080) {
-        const std::string path = testing_support::TempDir("map-shots") + "/" + name + ".png";
-        rt->platform().CaptureScreenshot(path);
-        Frames(3);
-        std::string bytes, err;
-        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
-        engine::Image image;
-        EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
-        if (const char* keep = std::getenv("OSTREL_MAP_SHOTS"))
-            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
-        EXPECT_EQ(image.width, width);
-        EXPECT_EQ(image.height, height);
-        return ShotPicture(std::move(image));
-    }
-
-    std::unique_ptr<engine::Runtime> rt;
     std::shared_ptr<Role> hero;
     UI_Map_Controller* hud = nullptr;
 };

@@ -10,93 +10,32 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <set>
 
 #include "Feature/Feature_Operate.h"
 #include "Feature/Feature_Save.h"
 #include "Feature/Feature_Setting.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
-#include "Launch/GameApp.h"
 #include "UI/Map/UI_Map_Controller.h"
 #include "UI/Menu/Mono_Dropdown.h"
 #include "UI/Menu/UI_MainMenu_Controller.h"
-#include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/Menu/UI_Overture_Controller.h"
 #include "UI/Menu/UI_Save_Controller.h"
 #include "UI/Menu/UI_Setting_Controller.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/core/Runtime.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/platform/PlatformFactory.h"
-#include "engine/render/ImageCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "support/Harness.h"
+#include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
+using testing_support::Box;
+using testing_support::ShotPicture;
 
 namespace {
 
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-class Picture {
-public:
-    explicit Picture(engine::Image i) : img(std::move(i)) {}
-    int Count(Box b, const std::function<bool(const engine::Color32&)>& pred) const {
-        int n = 0;
-        for (int y = b.y0; y < b.y1; ++y)
-            for (int x = b.x0; x < b.x1; ++x) n += pred(img.at(x, y));
-        return n;
-    }
-    int Gold(Box b) const {
-        return Count(b, [](const engine::Color32& p) {
-            return std::abs(p.r - 200) < 30 && std::abs(p.g - 162) < 30 && std::abs(p.b - 90) < 30;
-        });
-    }
-    int Light(Box b) const {
-        return Count(b, [](const engine::Color32& p) { return p.r > 200 && p.g > 190 && p.b > 60; });
-    }
-    int Colours(Box b) const {
-        std::set<uint32_t> seen;
-        for (int y = b.y0; y < b.y1; y += 2)
-            for (int x = b.x0; x < b.x1; x += 2) {
-                const auto& p = img.at(x, y);
-                seen.insert((uint32_t(p.r) >> 3) << 10 | (uint32_t(p.g) >> 3) << 5 | (uint32_t(p.b) >> 3));
-            }
-        return int(seen.size());
-    }
-    engine::Image img;
-};
-
-class MenuShots : public ::testing::Test {
+class MenuShots : public testing_support::WindowShotFixture {
 protected:
-    void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/menu_shots.sh for Xvfb";
-        engine::PlatformOptions opt;
-        std::string err;
-        auto platform = engine::MakePlatform(opt, err);
-        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
-        Global::Clear();
-        rt = std::make_unique<engine::Runtime>(std::move(platform));
-        GameOptions options;
-        options.contentDir = testing_support::ContentDir();
-        options.dataDir = testing_support::TempDir("menu-shots-data");
-        PrepareRuntime(*rt, options);
-        LoadStartupScene(*rt);
-        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        driver = std::make_unique<engine::InputDriver>(*rt);
-    }
-    void TearDown() override {
-        driver.reset();
-        rt.reset();
-        Global::Clear();
-    }
+    MenuShots() : WindowShotFixture({.name = "menu", .clearGlobals = true, .inputDriver = true}) {}
     bool Until(const std::function<bool()>& pred, int frames) {
         return driver->StepUntil(pred, frames).satisfied;
     }
@@ -109,27 +48,10 @@ protected:
     bool PageIs() {
         return Global::UI && Global::UI->UI && Global::UI->UI->Panel().CurrentIsType<T>();
     }
-    Picture Shot(const std::string& name, int width = 1920, int height = 1080) {
-        const std::string path = testing_support::TempDir("menu-shots") + "/" + name + ".png";
-        rt->platform().CaptureScreenshot(path);
-        driver->Step(3);
-        std::string bytes, err;
-        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
-        engine::Image image;
-        EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
-        if (const char* keep = std::getenv("OSTREL_MENU_SHOTS"))
-            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
-        EXPECT_EQ(image.width, width);
-        EXPECT_EQ(image.height, height);
-        return Picture(std::move(image));
-    }
-
-    std::unique_ptr<engine::Runtime> rt;
-    std::unique_ptr<engine::InputDriver> driver;
 };
 
 // Pixels that are not black.
-int Lit(const Picture& p, Box b) {
+int Lit(const ShotPicture& p, Box b) {
     return p.Count(b, [](const engine::Color32& c) { return c.r > 16 || c.g > 16 || c.b > 16; });
 }
 
@@ -137,20 +59,20 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
     ASSERT_TRUE(Until([this] { return OpeningOpen(); }, 900));
     driver->Step(30);
     {
-        Picture p = Shot("opening");
+        ShotPicture p = Shot("opening");
         EXPECT_GT(p.Colours({0, 0, 1920, 1080}), 30) << "the burning town";
     }
     driver->Tap(960, 540);
     driver->Step(10);
     {
-        Picture p = Shot("title");
+        ShotPicture p = Shot("title");
         EXPECT_GT(p.Light({300, 240, 1620, 440}), 3000) << "the title's text";
     }
     driver->Tap(960, 540);
     ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
     driver->Step(10);
     {
-        Picture p = Shot("main_menu");
+        ShotPicture p = Shot("main_menu");
         EXPECT_GT(p.Gold({680, 250, 688, 1010}), 300) << "the menu's frame";
         for (int k = 0; k < 8; ++k)
             EXPECT_GT(p.Light({820, 300 + 88 * k, 1100, 332 + 88 * k}), 150) << "label of item " << k;
@@ -160,7 +82,7 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
     ASSERT_TRUE(Until([this] { return PageIs<UI_Setting_Controller>(); }, 30));
     driver->Step(10);
     {
-        Picture p = Shot("settings");
+        ShotPicture p = Shot("settings");
         EXPECT_GT(p.Gold({32, 300, 40, 780}), 300) << "the page's frame";
         EXPECT_GT(p.Light({180, 180, 900, 320}), 800) << "the volume labels";
         EXPECT_GT(p.Light({1000, 360, 1500, 820}), 800) << "the switches";
@@ -173,7 +95,7 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
     Global::UI->UI->Panel().Open<UI_Save_Controller>();
     driver->Step(10);
     {
-        Picture p = Shot("save_page");
+        ShotPicture p = Shot("save_page");
         EXPECT_GT(p.Light({140, 250, 520, 320}), 300) << "the filled slot's title";
         EXPECT_GT(p.Light({1400, 250, 1780, 320}), 150) << "an empty slot's 无存档";
         EXPECT_GT(p.Light({800, 960, 1120, 1020}), 100) << "the page number";
@@ -192,7 +114,7 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
         30));
     driver->Step(150);  // the first line has faded in (its share of the overture, in game time)
     {
-        Picture p = Shot("overture");
+        ShotPicture p = Shot("overture");
         EXPECT_GT(p.Light({160, 300, 1760, 420}), 500) << "the overture's first line";
     }
     // Level 1's opening story lines and its tutorial are not pictured here.
@@ -208,7 +130,7 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
     driver->Up();
     driver->Step(30);
     ASSERT_TRUE(PageIs<UI_Map_Controller>());
-    Picture p = Shot("level1");
+    ShotPicture p = Shot("level1");
     EXPECT_GT(p.Colours({0, 0, 1920, 1080}), 40) << "the map of level 1";
 }
 
@@ -221,12 +143,12 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
     ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
     rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
     driver->Step(30);
-    auto bars = [](const Picture& p) {
+    auto bars = [](const ShotPicture& p) {
         EXPECT_EQ(Lit(p, {0, 0, 1024, 94}), 0) << "top bar";
         EXPECT_EQ(Lit(p, {0, 674, 1024, 768}), 0) << "bottom bar";
     };
     {
-        Picture p = Shot("main_menu_1024", 1024, 768);
+        ShotPicture p = Shot("main_menu_1024", 1024, 768);
         bars(p);
         EXPECT_GT(p.Gold({362, 229, 367, 635}), 100) << "the menu's frame, scaled";
         for (int k = 0; k < 8; ++k)
@@ -244,7 +166,7 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
     const bool listsModes = !settings->view->屏幕分辨率设置->itemDataList.empty();
     if (!listsModes) std::printf("menu shots: the display lists no mode; the resolution list is empty\n");
     {
-        Picture p = Shot("settings_1024", 1024, 768);
+        ShotPicture p = Shot("settings_1024", 1024, 768);
         bars(p);
         EXPECT_GT(p.Gold({17, 256, 21, 512}), 80) << "the page's frame, scaled";
         EXPECT_GT(p.Light({96, 192, 480, 267}), 150) << "the volume labels, scaled";
@@ -255,7 +177,7 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
     settings->view->屏幕分辨率设置->dropButton->onClick.Invoke();
     driver->Step(15);
     {
-        Picture p = Shot("settings_list_1024", 1024, 768);
+        ShotPicture p = Shot("settings_list_1024", 1024, 768);
         bars(p);
         if (listsModes) {
             EXPECT_GT(p.Gold({800, 356, 990, 362}), 30) << "the open list's frame";
@@ -269,7 +191,7 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
     Global::UI->UI->Panel().Open<UI_Save_Controller>();
     driver->Step(10);
     {
-        Picture p = Shot("save_page_1024", 1024, 768);
+        ShotPicture p = Shot("save_page_1024", 1024, 768);
         bars(p);
         EXPECT_GT(p.Light({75, 229, 277, 267}), 80) << "the filled slot's title, scaled";
         EXPECT_GT(p.Light({470, 598, 555, 618}), 30) << "the page number, scaled";

@@ -1,7 +1,8 @@
 #pragma once
 // A captured screen picture and the samplings the screenshot tests check it by: pixels matching a
 // test in a box, the frames' gold line #C8A25A, light text (#F4EEDC and the values' yellow) and the
-// number of distinct colours (a picture rather than flat fill and text).
+// number of distinct colours (a picture rather than flat fill and text), and the pixels in which two
+// pictures of the same size differ.
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -40,6 +41,15 @@ public:
                 seen.insert((uint32_t(p.r) >> 3) << 10 | (uint32_t(p.g) >> 3) << 5 | (uint32_t(p.b) >> 3));
             }
         return int(seen.size());
+    }
+    int Differing(const ShotPicture& o, Box b) const {
+        int n = 0;
+        for (int y = b.y0; y < b.y1; ++y)
+            for (int x = b.x0; x < b.x1; ++x) {
+                const auto &p = img.at(x, y), &q = o.img.at(x, y);
+                n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+            }
+        return n;
     }
     engine::Image img;
 };

@@ -7,10 +7,6 @@
 // Without a display the test is skipped; tests/scripts/window_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-#include <set>
-
 #include "DataBase/SO_Item.h"
 #include "DataBase/SO_Level.h"
 #include "DataBase/SO_OriginRole.h"
@@ -20,8 +16,6 @@
 #include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
-#include "Launch/GameApp.h"
-#include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "UI/UIExtender.h"
 #include "UI/View/UI_Details_Item_View.h"
 #include "UI/Window/UI_Clear_Controller.h"
@@ -31,115 +25,35 @@
 #include "UI/Window/UI_Message_Controller.h"
 #include "UI/Window/UI_Reward_Controller.h"
 #include "UI/Window/UI_Tip_Controller.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/PlatformFactory.h"
-#include "engine/render/ImageCodec.h"
-#include "support/Harness.h"
+#include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
+using testing_support::ShotPicture;
 
 namespace {
 
-struct Box {
-    int x0, y0, x1, y1;
-};
-
-class Picture {
-public:
-    explicit Picture(engine::Image i) : img(std::move(i)) {}
-    int Count(Box b, const std::function<bool(const engine::Color32&)>& pred) const {
-        int n = 0;
-        for (int y = b.y0; y < b.y1; ++y)
-            for (int x = b.x0; x < b.x1; ++x) n += pred(img.at(x, y));
-        return n;
-    }
-    // The frame's line, #C8A25A.
-    int Gold(Box b) const {
-        return Count(b, [](const engine::Color32& p) {
-            return std::abs(p.r - 200) < 30 && std::abs(p.g - 162) < 30 && std::abs(p.b - 90) < 30;
-        });
-    }
-    // Light text, #F4EEDC and the values' yellow.
-    int Light(Box b) const {
-        return Count(b, [](const engine::Color32& p) { return p.r > 200 && p.g > 190 && p.b > 60; });
-    }
-    // Distinct colours (a picture rather than flat fill and text).
-    int Colours(Box b) const {
-        std::set<uint32_t> seen;
-        for (int y = b.y0; y < b.y1; y += 2)
-            for (int x = b.x0; x < b.x1; x += 2) {
-                const auto& p = img.at(x, y);
-                seen.insert((uint32_t(p.r) >> 3) << 10 | (uint32_t(p.g) >> 3) << 5 | (uint32_t(p.b) >> 3));
-            }
-        return int(seen.size());
-    }
-    engine::Image img;
-};
-
-class WindowShots : public ::testing::Test {
+class WindowShots : public testing_support::WindowShotFixture {
 protected:
+    WindowShots() : WindowShotFixture({.name = "window"}) {}
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/window_shots.sh for Xvfb";
-        engine::PlatformOptions opt;
-        std::string err;
-        auto platform = engine::MakePlatform(opt, err);
-        if (!platform) GTEST_SKIP() << "no display could be had: " << err;
-        rt = std::make_unique<engine::Runtime>(std::move(platform));
-        GameOptions options;
-        options.contentDir = testing_support::ContentDir();
-        options.dataDir = testing_support::TempDir("window-shots-data");
-        PrepareRuntime(*rt, options);
-        LoadStartupScene(*rt);
-        rt->platform().SetResolution(1920, 1080, engine::FullScreenMode::Windowed);
-        Frames(200);
-        ASSERT_NE(Global::UI, nullptr);
-        ASSERT_NE(Global::MAP, nullptr);
-        windows().Close<UI_OpenAnime_Controller>();
-        Global::MAP->PrintMap(1);
-        const auto& level = *SO_Level::DB().At(1);
-        for (const auto& origin : level.newRoles)
-            for (Vector2Int cell : origin->positions) Global::ROLE->NewRole(*origin, cell, true);
-        unit = Global::ROLE->GetHero();
-        ASSERT_NE(unit, nullptr);
+        WindowShotFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_NO_FATAL_FAILURE(CloseTheOpening());
+        ASSERT_NO_FATAL_FAILURE(PlaceLevelOne(unit));
         Frames(30);
     }
-    void TearDown() override {
-        rt.reset();
-        Global::WORLD = nullptr;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) rt->RunFrame();
-    }
     Ostrel::UI::UIWindowManager& windows() { return Global::UI->UI->Window(); }
-    Picture Shot(const std::string& name, int width = 1920, int height = 1080) {
-        const std::string path = testing_support::TempDir("window-shots") + "/" + name + ".png";
-        rt->platform().CaptureScreenshot(path);
-        Frames(3);
-        std::string bytes, err;
-        EXPECT_TRUE(engine::ReadFileBytes(path, bytes, &err)) << err;
-        engine::Image image;
-        EXPECT_TRUE(rt->platform().images().Decode(bytes, image, err)) << err;
-        if (const char* keep = std::getenv("OSTREL_WINDOW_SHOTS"))
-            engine::WriteFileAtomic(std::string(keep) + "/" + name + ".png", bytes);
-        EXPECT_EQ(image.width, width);
-        EXPECT_EQ(image.height, height);
-        return Picture(std::move(image));
-    }
-
-    std::unique_ptr<engine::Runtime> rt;
     std::shared_ptr<Role> unit;
 };
 
 TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
-    const Picture bare = Shot("level1");
+    const ShotPicture bare = Shot("level1");
     EXPECT_GT(bare.Colours({0, 0, 1920, 1080}), 40) << "the map of level 1";
 
     windows().Open<UI_Tip_Controller>(std::string("第一关的目标：<color=#FBE251>击败所有敌人</color>。"));
     Frames(10);
     {
-        Picture p = Shot("tip_text");
+        ShotPicture p = Shot("tip_text");
         EXPECT_GT(p.Gold({438, 380, 446, 700}), 200) << "tip frame";
         EXPECT_GT(p.Light({500, 480, 1420, 600}), 300) << "tip text";
     }
@@ -147,7 +61,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_Tip_Controller>(SO_Skill::DB().Values()[1]->ID);
     Frames(10);
     {
-        Picture p = Shot("tip_skill");
+        ShotPicture p = Shot("tip_skill");
         EXPECT_GT(p.Gold({438, 380, 446, 700}), 200) << "tip frame";
         EXPECT_GT(p.Colours({516, 456, 604, 544}), 3) << "skill icon";
         EXPECT_GT(p.Light({700, 400, 1440, 680}), 300) << "skill text";
@@ -157,7 +71,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_Message_Controller>(std::string("确定要结束本回合吗?"));
     Frames(10);
     {
-        Picture p = Shot("message");
+        ShotPicture p = Shot("message");
         EXPECT_GT(p.Gold({478, 360, 486, 720}), 200) << "question frame";
         EXPECT_GT(p.Light({540, 420, 1380, 560}), 300) << "question text";
         EXPECT_GT(p.Light({680, 630, 900, 690}), 60) << "OK label";
@@ -168,7 +82,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_Reward_Controller>(std::vector<Reward>{{items[1], 1}, {items[2], 3}});
     Frames(10);
     {
-        Picture p = Shot("reward");
+        ShotPicture p = Shot("reward");
         EXPECT_GT(p.Gold({558, 240, 566, 840}), 300) << "reward frame";
         EXPECT_GT(p.Light({600, 230, 1320, 300}), 200) << "reward title";
         EXPECT_GT(p.Colours({616, 324, 672, 380}), 3) << "item icon";
@@ -180,7 +94,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_Exp_Controller>(UI_Exp_Controller::ExpParam(unit, 30));
     Frames(60);
     {
-        Picture p = Shot("exp");
+        ShotPicture p = Shot("exp");
         EXPECT_GT(p.Gold({438, 400, 446, 680}), 200) << "experience frame";
         EXPECT_GT(p.Colours({500, 460, 620, 580}), 2) << "unit icon";
         EXPECT_GT(p.Light({700, 420, 1480, 480}), 200) << "numbers";
@@ -195,7 +109,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_LevelUp_Controller>(std::shared_ptr<Role>(unit));
     Frames(60);
     {
-        Picture p = Shot("levelup");
+        ShotPicture p = Shot("levelup");
         EXPECT_GT(p.Gold({458, 280, 466, 800}), 300) << "level-up frame";
         EXPECT_GT(p.Light({760, 285, 1160, 340}), 300) << "title";
         EXPECT_GT(p.Light({500, 330, 1440, 720}), 800) << "rows";
@@ -212,7 +126,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_Dialog_Controller>(line);
     Frames(120);
     {
-        Picture p = Shot("dialog");
+        ShotPicture p = Shot("dialog");
         EXPECT_GT(p.Gold({78, 800, 86, 1040}), 150) << "speech frame";
         EXPECT_GT(p.Light({120, 830, 1800, 900}), 400) << "the line";
         EXPECT_GT(p.Colours({280, 440, 520, 700}), 4) << "left portrait";
@@ -223,7 +137,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_Clear_Controller>(true);
     Frames(10);
     {
-        Picture p = Shot("victory");
+        ShotPicture p = Shot("victory");
         EXPECT_GT(p.Gold({100, 417, 1800, 425}), 2000) << "banner frame";
         EXPECT_GT(p.Light({760, 440, 1160, 640}), 1000) << "victory text";
     }
@@ -235,7 +149,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Open<UI_Message_Controller>(std::string("确定要返回主菜单吗?"));
     Frames(10);
     {
-        Picture p = Shot("message_1024", 1024, 768);
+        ShotPicture p = Shot("message_1024", 1024, 768);
         EXPECT_EQ(p.Count({0, 56, 1024, 92},
                           [](const engine::Color32& c) { return c.r > 16 || c.g > 16 || c.b > 16; }),
                   0)
