@@ -223,7 +223,7 @@ TEST(NewSaleItem, NamesJoinedByTheListMarkAndEndedByAFullStop) {
     ASSERT_TRUE(ContentDatabase::Load(source).issues.empty());
     Feature_Data data;
     data.CurrentLevelID = 1;
-    EXPECT_EQ(data.GetNewSaleItem(), "铁剑、铁枪、铁斧、木弓、烈焰之术、治疗之杖、药草、伤药。");
+    EXPECT_EQ(data.GetNewSaleItem(), "铁剑、铁枪、铁斧、木弓、烈焰之术、治疗之杖、药草、伤药、记忆之书。");
     auto level = SO_Level::DB().At(1);
     level->newItems.resize(2);
     EXPECT_EQ(data.GetNewSaleItem(), "铁剑、铁枪。");
