@@ -230,25 +230,13 @@ void Feature_Duel::CalSingleDamage() {
 
 // ---------------------------------------------------------------- after the duel
 
-namespace {
-
-// Whether the registry still holds the unit: a computer unit's death on the map removes it for good.
-bool IsRegistered(const std::shared_ptr<Role>& role) {
-    if (!Global::ROLE) return true;
-    if (const std::shared_ptr<Player>* p = Global::ROLE->Players().Find(role->ID)) return *p == role;
-    if (const std::shared_ptr<Robot>* r = Global::ROLE->Robots().Find(role->ID)) return *r == role;
-    return false;
-}
-
-}  // namespace
-
 engine::Task<void> Feature_Duel::Defeat(std::shared_ptr<Role> dead, std::shared_ptr<Role> killer) {
     if (Global::DATA) {
         Global::DATA->LastDeadRoleInfo = GetDeadInfo(*dead);
         Global::DATA->LastDeadRoleKillerInfo = GetDeadInfo(*killer);
     }
     co_await dead->DeadAnimeOnMap(25, 1.5f);
-    if (!IsRegistered(killer)) {
+    if (Global::ROLE && !Global::ROLE->IsRegistered(killer)) {
         // Both fell and the killer has already left the game: nobody is there to take the drops.
         DebugUtil::Log(killer->Name + " 已不在场上, " + dead->Name + " 的物品无人接收, 由其保留",
                        DebugUtil::淡蓝);

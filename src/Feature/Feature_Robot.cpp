@@ -36,7 +36,9 @@ void Feature_Robot::UpdateRobot() {
     }
     currentRobot = robots[robotIndex];
     const auto& robot = currentRobot;
-    if (robot && !robot->IsDead && robot->IsActive && Global::ROLE && Global::ROLE->GetByID(robot->ID)) {
+    // A unit of the turn's list may have left the registry since the turn began (a faction change
+    // remakes it under a new ID, and a new unit may take the freed one): it is skipped.
+    if (robot && !robot->IsDead && robot->IsActive && Global::ROLE && Global::ROLE->IsRegistered(robot)) {
         Global::ROLE->CurrentRoleID = robot->ID;
         isRunningAI = true;
         robotActions.At(robot->MainRobotActionType)->Action().Forget();

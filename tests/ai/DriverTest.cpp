@@ -1,6 +1,8 @@
 // Pins the turn driver: the seven modes registered in order under their mode values, one unit
 // started per call once the previous one is done, dead units skipped, OnFactionTurnEnd once after
-// the last; a mode whose logic fails is logged, its unit ended and the driver goes on.
+// the last; a mode whose logic fails is logged, its unit ended and the driver goes on; a unit of the
+// turn's list that left the registry meanwhile (a faction change remakes it under a new ID) is
+// skipped without a lookup, even when a new unit has taken its freed ID.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -48,6 +50,26 @@ TEST_F(DriverTest, AFailingModeEndsItsUnitAndTheTurnGoesOn) {
     EXPECT_EQ(driver.robotIndex, 0);
     EXPECT_EQ(driver.currentRobot, idle);
     EXPECT_TRUE(log.Contains("警戒 士兵: 行动逻辑出错, 结束行动: 坏了"));
+}
+
+TEST_F(DriverTest, AUnitRemovedDuringTheTurnIsSkippedWithoutALookup) {
+    driver.robotActions.Set(EM_RobotActionType::警戒, std::make_shared<FailingMode>());
+    auto gone = Bot("gone", {10, 6}, EM_Faction::敌人, EM_RobotActionType::警戒);
+    auto quiet = Bot("quiet", {14, 6}, EM_Faction::敌人, EM_RobotActionType::无);
+    roles.DisappearForever(gone->ID, false);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(RunTurn({gone, quiet}), 1);
+        EXPECT_FALSE(log.Contains("未找到 ID")) << "the removed unit looked up";
+        EXPECT_FALSE(log.Contains("行动逻辑出错")) << "the removed unit's mode ran";
+    }
+    // A unit made since took the freed ID: it is not driven in the removed unit's place.
+    auto newcomer = Bot("new", {12, 6}, EM_Faction::敌人, EM_RobotActionType::无);
+    ASSERT_EQ(newcomer->ID, gone->ID);
+    engine::LogCapture log;
+    EXPECT_EQ(RunTurn({gone, quiet}), 1);
+    EXPECT_FALSE(log.Contains("行动逻辑出错")) << "the removed unit's mode ran for the newcomer";
+    EXPECT_TRUE(newcomer->IsActive);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // won through its events (维洛's death on the map runs the victory event: the banner, the tips, the
 // level's money and rewards, the map page closed and the preparation page opened), an item sold and one
 // bought in the market, units selected, two of them swapped on the start cells, and level 2 begun with the
-// party on its cells.
+// party on its cells. The death that ends the level does not touch 维洛 again once the end removed him.
 #include "CampFixture.h"
 #include "Feature/Feature_Event.h"
 #include "Feature/Feature_Input.h"
@@ -12,6 +12,7 @@
 #include "UI/Camp/UI_SetOriginPosition_Controller.h"
 #include "UI/Menu/UI_LoadingBar_Controller.h"
 #include "UI/Window/UI_Reward_Controller.h"
+#include "engine/core/LogSink.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -48,10 +49,14 @@ TEST_F(CampFlowTest, FromLevelOneThroughTheCampIntoLevelTwo) {
     dead.faction = EM_Faction::敌人;
     dead.deadPosition = vero->CellPosCurrent;
     const int before = Global::DATA->Money;
+    engine::LogCapture log;
     vero->DeadAnimeOnMap(3, 0.5f).Forget();
     vero.reset();
     ASSERT_TRUE(StepToCamp(1800));
     driver->Step(120);  // the death's own end, after the camp opened
+    // The level's end took 维洛 away with the other computer units; his death's end leaves him be.
+    EXPECT_FALSE(log.Contains("的 Role!")) << "a lookup of a unit already removed";
+    EXPECT_FALSE(log.Contains("角色为 Null"));
     auto* prepare = Page<UI_Prepare_Controller>();
     ASSERT_NE(prepare, nullptr);
     EXPECT_TRUE(Global::DATA->GameClear);

@@ -1,5 +1,6 @@
 // The death of a unit on the map: the level's death events, the camera onto the unit, the blink and
-// fade of its sprite and shadow, then its removal (a player unit only leaves the map).
+// fade of its sprite and shadow, then its removal (a player unit only leaves the map; a unit the
+// events' end of the level already removed is left alone).
 #include <cmath>
 #include <memory>
 
@@ -48,8 +49,10 @@ engine::Task<void> Role::DeadAnimeOnMap(int count, float duration) {
     if (Global::EVENT) co_await Global::EVENT->Execute(EM_GameEvent_TriggerTime::角色死亡时);
     if (Global::CAMERA) co_await Global::CAMERA->AsyncForceMove(CellPosCurrent);
 
+    // A death event may end the level, whose end takes every computer unit away (and its ID may be
+    // given to a new unit): a unit no longer registered is not removed again.
     auto removeFromMap = [self] {
-        if (!Global::ROLE) return;
+        if (!Global::ROLE || !Global::ROLE->IsRegistered(self)) return;
         if (dynamic_cast<Player*>(self.get()))
             Global::ROLE->DisappearFromMap(self->ID);
         else

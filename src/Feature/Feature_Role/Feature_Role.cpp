@@ -85,6 +85,10 @@ std::shared_ptr<Role> Feature_Role::Find(int id) const {
     return nullptr;
 }
 
+bool Feature_Role::IsRegistered(const std::shared_ptr<Role>& role) const {
+    return role && Find(role->ID) == role;
+}
+
 std::shared_ptr<Role> Feature_Role::GetByID(int id) const {
     if (id == Global::MIN) return nullptr;
     if (std::shared_ptr<Role> role = Find(id)) return role;

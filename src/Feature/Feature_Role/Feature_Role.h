@@ -108,6 +108,9 @@ public:
     void DisappearFromMap(int id);
     // Takes the unit off the map and out of its table, optionally its package into the warehouse.
     void DisappearForever(int id, bool recyclePackageToWarehouse);
+    // Whether the unit itself is still registered under its ID (not removed, nor replaced by a unit
+    // that took the freed ID).
+    bool IsRegistered(const std::shared_ptr<Role>& role) const;
     // Back to the camp: player units off the map, computer units removed.
     void Reset();
     // Every unit removed; IDs start again from 1.
