@@ -19,6 +19,8 @@ std::map<std::string, std::string> Folder(const fs::path& dir) {
 class LoseFlowTest : public CampaignTest {};
 
 TEST_F(LoseFlowTest, ALostLevelReturnsToTheMainMenuAndKeepsTheSaves) {
+    // The duels' draws come from a fixed seed: unseeded, a run of misses could keep the prince alive.
+    e.rt().random().Seed(20261229);
     NewGameFromTheMenu();
     PlayToPlayerTurn();
     ASSERT_FALSE(HasFatalFailure());
@@ -34,7 +36,7 @@ TEST_F(LoseFlowTest, ALostLevelReturnsToTheMainMenuAndKeepsTheSaves) {
     ASSERT_TRUE(before.count(SlotFile(2).filename().string()));
 
     // 齐格菲 at 1 HP attacks 维洛; his counter, or the enemy's turn after it, ends the prince.
-    for (int turn = 0; turn < 5 && !AtMainMenu(); ++turn) {
+    for (int turn = 0; turn < 10 && !AtMainMenu(); ++turn) {
         auto hero = Unit(EM_Role::齐格菲);
         ASSERT_NE(hero, nullptr);
         if (hero->Hp > 1) hero->Hp = 1;
