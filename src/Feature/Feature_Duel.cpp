@@ -272,13 +272,14 @@ engine::Task<void> Feature_Duel::DuelAfter() {
     // A death's events may end the level (won or lost); then nobody is left on the map to act.
     auto ended = [] { return Global::DATA && (Global::DATA->GameClear || Global::DATA->GameOver); };
     const bool endedBefore = ended();
+    auto endedByTheDeaths = [&] { return !endedBefore && ended(); };
     if (a->IsDead) co_await Defeat(a, c);
-    if (c->IsDead && !(!endedBefore && ended())) {
+    if (c->IsDead && !endedByTheDeaths()) {
         if (M::MESSAGE)
             M::MESSAGE->Send(EM_MessageID::SwitchRoleInfoDisplayInMap, false, false, false, false);
         co_await Defeat(c, a);
     }
-    if (!endedBefore && ended()) co_return;
+    if (endedByTheDeaths()) co_return;
     co_await AfterDuelSkills(c);
     co_await AfterDuelSkills(a);
 }

@@ -154,15 +154,18 @@ bool UI_Prepare_Controller::NextLevelReady() {
     return SO_Level::DB().contains(next) && SO_Map::DB().contains(next);
 }
 
+bool UI_Prepare_Controller::RefusedWithoutNextLevel() {
+    if (NextLevelReady()) return false;
+    // Without the next level's record or map there is nothing to enter or preview: the tip of a
+    // level not made yet.
+    UIExtender::PlaySound(SO_Config::CONFIG->soundMessageWindow);
+    OpenWindow<UI_Tip_Controller>(
+        CampText::Fill(MAX_LEVEL_TIP, {std::to_string(Global::DATA->CurrentLevelID + 1)}));
+    return true;
+}
+
 void UI_Prepare_Controller::OnButtonClick_Go() {
-    const int next = Global::DATA->CurrentLevelID + 1;
-    if (!NextLevelReady()) {
-        // Without the next level's record or map there is nothing to enter: the tip of a level not
-        // made yet.
-        UIExtender::PlaySound(SO_Config::CONFIG->soundMessageWindow);
-        OpenWindow<UI_Tip_Controller>(CampText::Fill(MAX_LEVEL_TIP, {std::to_string(next)}));
-        return;
-    }
+    if (RefusedWithoutNextLevel()) return;
     const bool canGo = CanGoNextLevel();
     UIExtender::PlaySound(view->soundGo);
     if (!canGo) {
@@ -180,13 +183,7 @@ void UI_Prepare_Controller::OnButtonClick_Store() {
 }
 
 void UI_Prepare_Controller::OnButtonClick_MapPreview() {
-    if (!NextLevelReady()) {
-        // No next level to preview (the camp after the last level): the same tip as the go button.
-        UIExtender::PlaySound(SO_Config::CONFIG->soundMessageWindow);
-        OpenWindow<UI_Tip_Controller>(
-            CampText::Fill(MAX_LEVEL_TIP, {std::to_string(Global::DATA->CurrentLevelID + 1)}));
-        return;
-    }
+    if (RefusedWithoutNextLevel()) return;
     UIExtender::PlaySound(view->soundGo);
     OpenPanel<UI_MapPreview_Controller>();
 }

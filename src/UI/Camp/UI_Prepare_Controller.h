@@ -61,6 +61,8 @@ public:
     // that show or enter that level (unit selection, start positions, map preview) need both. After
     // the last level there is none, and the go and preview buttons answer with MAX_LEVEL_TIP.
     static bool NextLevelReady();
+    // Answers a button that needs the next level with MAX_LEVEL_TIP when there is none (true then).
+    bool RefusedWithoutNextLevel();
 
     void OnButtonClick_Go();
     void OnButtonClick_Store();
