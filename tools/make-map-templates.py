@@ -278,13 +278,19 @@ def swap_side(name, x):
         info_rows += [text("标签" + field, (x0, -76 - 40 * row), (130, 36), label, fs=22, anchor=(0, 1), pivot=(0, 1)),
                       text(field, (x0 + 130, -76 - 40 * row), (230, 36), "", fs=22, align="right", color=YELLOW,
                            anchor=(0, 1), pivot=(0, 1))]
-    return frame(rect((x, 0), (880, 1016)), [
+    # The portrait's own frame: the portrait is fitted into 400 x 400 and centred in it, so no shape
+    # of portrait runs past it or over the aptitudes above.
+    portrait_frame = frame(rect((-24, -88), (416, 416), (1, 1), (1, 1)),
+                           [image("角色立绘", (0, 0), (400, 400))], name="立绘框")
+    portrait_frame["components"][1]["raycastTarget"] = False
+    # 920 tall from 32 px below the top: 完成 stands below the frames, clear of their lines.
+    return frame(rect((x, 48), (880, 920)), [
         text("角色名称", (24, -24), (300, 48), "", fs=32, anchor=(0, 1), pivot=(0, 1)),
         text("角色职业", (24, -76), (300, 40), "", fs=26, color=GOLD, anchor=(0, 1), pivot=(0, 1)),
         apt,
-        image("角色立绘", (-24, -132), (400, 400), anchor=(1, 1), pivot=(1, 1)),
+        portrait_frame,
         vlist("itemList", (24, -132), (400, 520), anchor=(0, 1)),
-        frame(rect((0, 96), (832, 200), (0.5, 0), (0.5, 0)), info_rows, name="物品信息"),
+        frame(rect((0, 24), (832, 200), (0.5, 0), (0.5, 0)), info_rows, name="物品信息"),
     ], name=name)
 
 

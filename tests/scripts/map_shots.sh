@@ -12,4 +12,4 @@ fi
 # The display stack keeps allocations of its own that LeakSanitizer would report.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/test_mapscreens" \
-  --gtest_filter='MapShots.*' --gtest_brief=1
+  --gtest_filter='MapShots.*:ActionPageShots.*' --gtest_brief=1

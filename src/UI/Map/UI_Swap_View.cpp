@@ -36,7 +36,7 @@ void UI_Swap_View::BindSide(UI_Swap_View_Data& d, const std::string& side) {
     d.角色武器适应性.assign(kAptitudeSlots, nullptr);
     for (int i = 0; i < kAptitudeSlots; ++i)
         Bind(d.角色武器适应性[i], at + "角色武器适应性/适应性" + std::to_string(i + 1));
-    Bind(d.角色立绘, at + "角色立绘");
+    Bind(d.角色立绘, at + "立绘框/角色立绘");
     Bind(d.物品图标, at + "物品信息/物品图标");
     Bind(d.物品名称, at + "物品信息/物品名称");
     Bind(d.物品攻击力, at + "物品信息/物品攻击力");
