@@ -4,6 +4,7 @@
 
 #include "UI/Menu/Mono_Dropdown.h"
 #include "UI/UIExtender.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -95,9 +96,12 @@ void UI_Setting_View::UpdateButtonSprite(int mode) {
                                          : nullptr;
     if (!chosen) return;
     for (engine::Button* b : {全屏模式, 无边框窗口模式, 窗口模式})
-        if (b)
+        if (b) {
             UIExtender::SetSprite(b->gameObject()->GetComponent<engine::UiImage>(),
                                   b == chosen ? 选中状态图 : 非选中状态图);
+            // The pressed face alone is only a shade darker: the chosen mode is also ringed in gold.
+            if (engine::GameObject* mark = b->gameObject()->Find("选中标志")) mark->SetActive(b == chosen);
+        }
 }
 
 }  // namespace Marovane::Runtime
