@@ -81,7 +81,8 @@ protected:
 void CheckPanels(const ShotPicture& p, int width, int height) {
     auto at = [&](Box b) {
         const int top = (height - 1080 * width / 1920) / 2;
-        return Box{b.x0 * width / 1920, top + b.y0 * width / 1920, b.x1 * width / 1920, top + b.y1 * width / 1920};
+        return Box{b.x0 * width / 1920, top + b.y0 * width / 1920, b.x1 * width / 1920,
+                   top + b.y1 * width / 1920};
     };
     const int k = width == 1920 ? 1 : 3;
     const int left = p.Gold(at({30, 300, 36, 780})), right = p.Gold(at({1884, 300, 1890, 780}));

@@ -3,7 +3,7 @@
 // weapon's box is exactly as wide as the unit panel above it and stands apart from it (two gold
 // lines with page between them, not one shared edge); the weapon slot between 上一把 and 下一把 shows
 // the sword's icon, the chosen weapon's mark not covering it; the unit's portrait stands clear of the
-// 生命 row below it.
+// 生命 row below it; the weapon's item detail panel opens dark, never a white box.
 // OSTREL_DUEL_SHOTS=DIR keeps the pictures. Without a display the test is skipped;
 // tests/scripts/duel_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
@@ -19,6 +19,8 @@
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
+#include "UI/Battle/UI_DuelPrepare_View.h"
+#include "engine/ui/Button.h"
 #include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
@@ -98,13 +100,22 @@ protected:
         // The left unit panel spans x 290..830; the weapon box below it no further.
         EXPECT_EQ(p.Gold(l.At({266, 620, 286, 810})), 0) << "nothing of the weapon box left of the panel";
         EXPECT_EQ(p.Gold(l.At({834, 620, 854, 810})), 0) << "nothing of the weapon box right of the panel";
-        EXPECT_GT(p.Gold(l.At({290, 640, 296, 840})), 200 / k) << "the weapon box's left line under the panel's";
+        EXPECT_GT(p.Gold(l.At({290, 640, 296, 840})), 200 / k)
+            << "the weapon box's left line under the panel's";
         // Down the middle of the left side: the panel's bottom line and the box's top line apart.
         EXPECT_EQ(GoldRunsDown(p, l.X(560), l.Y(560), l.Y(660)), 2) << "two lines, not one shared edge";
         // The slot between 上一把 and 下一把 (x 370..750) shows the chosen sword's vivid icon.
         EXPECT_GT(p.Count(l.At({370, 824, 750, 888}), Vivid), 1000 / (k * k)) << "the weapon in its slot";
         // Between the portrait (x 314..378) and the 生命 row: the panel's fill only.
         EXPECT_LE(p.Colours(l.At({314, 242, 378, 250})), 3) << "a gap under the portrait";
+        // The right unit's weapon opens the shared item detail panel: dark, with light text.
+        page->prepareView()->右侧方信息.人物当前武器信息图标按钮->Click();
+        Frames(5);
+        const ShotPicture d = Shot(std::string("prepare_detail") + l.name, l.width, l.height);
+        EXPECT_LT(d.Count(l.At({800, 280, 1400, 800}),
+                          [](const engine::Color32& c) { return c.r > 235 && c.g > 235 && c.b > 235; }),
+                  2000 / (k * k))
+            << "no white box";
         Global::UI->UI->Panel().CloseAll();
         Frames(10);
     }

@@ -27,8 +27,12 @@ using testing_support::ShotPicture;
 namespace {
 
 // The panels' fill (#101830 at 88 %) over whatever lies behind: dark, bluish.
-bool PanelFill(const engine::Color32& c) { return c.r < 48 && c.g < 56 && c.b < 96 && c.b >= c.r; }
-bool White(const engine::Color32& c) { return c.r > 235 && c.g > 235 && c.b > 235; }
+bool PanelFill(const engine::Color32& c) {
+    return c.r < 48 && c.g < 56 && c.b < 96 && c.b >= c.r;
+}
+bool White(const engine::Color32& c) {
+    return c.r > 235 && c.g > 235 && c.b > 235;
+}
 
 // A box of the design size (1920 x 1080) in a 1024 x 768 picture: scaled by 1024 / 1920 below a
 // black bar of 96 rows.

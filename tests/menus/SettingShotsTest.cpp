@@ -27,7 +27,8 @@ struct ModeButtons {
     int width, height;
     Box At(Box b) const {
         const int top = (height - 1080 * width / 1920) / 2;
-        return {b.x0 * width / 1920, top + b.y0 * width / 1920, b.x1 * width / 1920, top + b.y1 * width / 1920};
+        return {b.x0 * width / 1920, top + b.y0 * width / 1920, b.x1 * width / 1920,
+                top + b.y1 * width / 1920};
     }
     // A band just outside the button's top and bottom edges.
     Box Above(int x0) const { return At({x0, 838, x0 + 220, 846}); }
