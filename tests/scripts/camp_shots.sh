@@ -12,4 +12,4 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/test_camp" \
-  --gtest_filter='CampShots.*:*StartPositionShots.*' --gtest_brief=1
+  --gtest_filter='CampShots.*:*StartPositionShots.*:CampPanelShots.*' --gtest_brief=1

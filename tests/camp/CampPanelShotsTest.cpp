@@ -2,7 +2,7 @@
 // window, and once more letterboxed at 1024 x 768: the info panel holding 出击 and 取消 stands wholly
 // on the screen, 32 px from the side it keeps to (the side away from the map cursor), with its
 // labels readable, and the tip stands wholly on the screen at the bottom, or at the top when the
-// cursor is low on the screen.
+// cursor is low on the screen. The market's item detail panel, shown over the camp, is dark.
 // OSTREL_CAMP_SHOTS=DIR keeps the pictures. Without a display the test is skipped;
 // tests/scripts/camp_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
+#include "UI/Camp/UI_Market_Controller.h"
 #include "UI/Camp/UI_Prepare_Controller.h"
 #include "UI/Camp/UI_Prepare_RoleSelect_Controller.h"
 #include "UI/Camp/UI_SetOriginPosition_Controller.h"
@@ -31,10 +32,9 @@ int Light(const ShotPicture& p, Box b) {
     return p.Count(b, [](const engine::Color32& c) { return c.r > 200 && c.g > 190 && c.b > 150; });
 }
 
-class StartPositionShots : public testing_support::WindowShotFixture,
-                           public ::testing::WithParamInterface<int> {
+class CampPanelShots : public testing_support::WindowShotFixture {
 protected:
-    StartPositionShots() : WindowShotFixture({.name = "camp", .clearGlobals = true, .inputDriver = true}) {}
+    CampPanelShots() : WindowShotFixture({.name = "camp", .clearGlobals = true, .inputDriver = true}) {}
     void TearDown() override {
         if (SO_Config::CONFIG) const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = maxAccess;
         WindowShotFixture::TearDown();
@@ -43,8 +43,8 @@ protected:
     T* Page() {
         return dynamic_cast<T*>(Global::UI->UI->Panel().current());
     }
-    // The camp before the level, four units selected and sent to the start-position page.
-    UI_SetOriginPosition_Controller* Enter(int level) {
+    // The camp before the level with four units, its preparation page open.
+    UI_Prepare_Controller* OpenCamp(int level) {
         if (!driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied) return nullptr;
         Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
         for (EM_Role id : {EM_Role::齐格菲, EM_Role::克蕾儿, EM_Role::艾莉, EM_Role::霍克}) {
@@ -60,8 +60,18 @@ protected:
         maxAccess = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
         const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = level;
         auto* prepare = Global::UI->UI->Panel().Open<UI_Prepare_Controller>();
-        if (!prepare) return nullptr;
         driver->Step(10);
+        return prepare;
+    }
+    int maxAccess = 1;
+};
+
+class StartPositionShots : public CampPanelShots, public ::testing::WithParamInterface<int> {
+protected:
+    // Four units selected and sent to the start-position page.
+    UI_SetOriginPosition_Controller* Enter(int level) {
+        auto* prepare = OpenCamp(level);
+        if (!prepare) return nullptr;
         prepare->view->出击选择->onClick.Invoke();
         auto* select = Page<UI_Prepare_RoleSelect_Controller>();
         if (!select) return nullptr;
@@ -73,7 +83,6 @@ protected:
         driver->Step(20);
         return Page<UI_SetOriginPosition_Controller>();
     }
-    int maxAccess = 1;
 };
 
 // The info panel is 440 x 560 with its top 260 px from the top of the design size; the picture is
@@ -112,5 +121,26 @@ TEST_P(StartPositionShots, PanelsStandOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, StartPositionShots, ::testing::Values(2, 3));
+
+}  // namespace
+
+namespace {
+
+// The market shows a chosen item in the shared item detail panel: dark, its text light.
+TEST_F(CampPanelShots, MarketDetailPanelIsDark) {
+    auto* prepare = OpenCamp(2);
+    ASSERT_NE(prepare, nullptr);
+    prepare->view->军备市集->onClick.Invoke();
+    auto* market = Page<UI_Market_Controller>();
+    ASSERT_NE(market, nullptr);
+    ASSERT_FALSE(market->商店列表.empty());
+    market->商店(SO_Item::DB().At(EM_Item::伤药), market->商店列表.front());  // the first choice: its detail
+    driver->Step(10);
+    const ShotPicture p = Shot("market_detail");
+    EXPECT_LT(p.Count({0, 0, 1920, 1080},
+                      [](const engine::Color32& c) { return c.r > 235 && c.g > 235 && c.b > 235; }),
+              3000)
+        << "no white box";
+}
 
 }  // namespace
