@@ -278,8 +278,8 @@ def swap_side(name, x):
         info_rows += [text("标签" + field, (x0, -76 - 40 * row), (130, 36), label, fs=22, anchor=(0, 1), pivot=(0, 1)),
                       text(field, (x0 + 130, -76 - 40 * row), (230, 36), "", fs=22, align="right", color=YELLOW,
                            anchor=(0, 1), pivot=(0, 1))]
-    # The portrait's own frame: the portrait is fitted into 400 x 400 and centred in it, so no shape
-    # of portrait runs past it or over the aptitudes above.
+    # The portrait's own frame: the portrait is fitted into 400 x 400 and centred in it, so a portrait
+    # of any shape stays inside it, off the aptitudes above and the half's frame line.
     portrait_frame = frame(rect((-24, -88), (416, 416), (1, 1), (1, 1)),
                            [image("角色立绘", (0, 0), (400, 400))], name="立绘框")
     portrait_frame["components"][1]["raycastTarget"] = False
