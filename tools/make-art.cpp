@@ -24,6 +24,7 @@
 #include "art/DuelAnim.h"
 #include "art/Figure.h"
 #include "art/Paint.h"
+#include "art/People.h"
 #include "art/Scenery.h"
 
 using namespace art;
@@ -624,7 +625,16 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            counts +
            "\nTerrain `tile_<kind>` and overlays `overlay_<name>` are drawn by kind; `job_idle_<job>` is "
            "the\n"
-           "job's idle map frame; icons are framed glyphs, portraits busts, in a colour from the name.\n\n"
+           "job's idle map frame. Portraits (256 x 256) are head-and-shoulders busts drawn at 64 x 64 "
+           "from the\n"
+           "figure of the person's job (clothes, headgear, accent, hair) and the person's own face: "
+           "`portrait_role_<name>`\n"
+           "in the character's gender, `portrait_role_<name>_男/_女` the same face as the other gender, "
+           "`portrait_job_<job>`\n"
+           "and `portrait_job_<job>_女` the job's soldiers; `icon_role_<name>` is the bust's head and "
+           "`icon_job_<job>`\n"
+           "the job's map figure (64 x 64). No two named characters share a face (the tool refuses "
+           "it).\n\n"
            "## Jobs (" +
            std::to_string(jobCount) +
            ", every job in data/jobs)\n"
@@ -709,6 +719,12 @@ int main(int argc, char** argv) {
     for (const auto& job : jobs)
         looks.emplace(job.at("id").get<std::string>(), LookOf(job, list.player, list.enemy));
     if (!looks.count("无")) Fail("no job 无: its sets are every other job's fallback");
+    const RoleRecords roles = ReadRoles(content / "data" / "roles");
+    {
+        std::vector<std::string> addresses;
+        for (auto& [category, name] : list.sprites) addresses.push_back(name);
+        CheckFacesDiffer(looks, roles, addresses);
+    }
     // Everything under art/ and anim/ is this tool's; start from nothing so no stale file stays.
     std::error_code ec;
     for (const char* dir : {"art", "anim"}) {
@@ -729,6 +745,8 @@ int main(int argc, char** argv) {
             img = Image(kTile, kTile);
             DrawMapFrame(img, 0, 0, looks.at(name.substr(9)), 0, -1, false);
             w.Sprite(rel, img);
+        } else if (PersonPicture(name, looks, roles, img)) {
+            w.Sprite(rel, img, kUiPixelsPerUnit);
         } else if (name.rfind("portrait_", 0) == 0) {
             w.Sprite(rel, Portrait(name), kUiPixelsPerUnit);
         } else if (name.rfind("border_", 0) == 0) {
