@@ -23,6 +23,7 @@
 
 #include "art/DuelAnim.h"
 #include "art/Figure.h"
+#include "art/MapMarks.h"
 #include "art/Paint.h"
 #include "art/People.h"
 #include "art/Scenery.h"
@@ -645,7 +646,11 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            "palette swap recolours them on the map and in the duel.\n\n"
            "- Map sheet `art/unit/map_<job>`: `idle_0..1`, `walk_down_0..3`, `walk_up_0..3`, "
            "`walk_left_0..3`\n"
-           "  (the right walk is the left one mirrored), `end_0`; e.g. `map_射手:walk_left_2`.\n"
+           "  (the right walk is the left one mirrored), `end_0`; e.g. `map_射手:walk_left_2`. Every unit "
+           "also\n"
+           "  carries `art/unit/unit_shadow` (under its feet) and `art/unit/unit_actionover` (the mark of "
+           "an\n"
+           "  ended action).\n"
            "- Map clips `anim/map/<job>/Map_<job>_Idle`, `_WalkUp`, `_WalkDown`, `_WalkHorizontal`, `_End`, "
            "and\n"
            "  the job's map animation set (its `jobAOC`, `AOC_Map_<job>`) over `unit_controller` (bool\n"
@@ -768,6 +773,7 @@ int main(int argc, char** argv) {
         WriteMapSet(w, job, look);
         WriteDuelSet(w, job, look);
     }
+    WriteMapMarks(w);
     WriteMainAnimator(w, looks.at("无"));
     WriteEffects(w);
     WriteGrounds(w);
