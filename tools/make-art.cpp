@@ -23,6 +23,7 @@
 
 #include "art/DuelAnim.h"
 #include "art/Figure.h"
+#include "art/Icons.h"
 #include "art/MapMarks.h"
 #include "art/Paint.h"
 #include "art/People.h"
@@ -635,7 +636,13 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            "and `portrait_job_<job>_女` the job's soldiers; `icon_role_<name>` is the bust's head and "
            "`icon_job_<job>`\n"
            "the job's map figure (64 x 64). No two named characters share a face (the tool refuses "
-           "it).\n\n"
+           "it).\n"
+           "Icons of things (64 x 64, drawn at 32 x 32): `icon_itemtype_<kind>` the item itself (sword, "
+           "lance, axe,\n"
+           "bow, tome, staff, potion, seed, emblem, memory book, skill book, gem), `icon_skill_`, "
+           "`icon_bonus_`,\n"
+           "`icon_affix_` a symbol of the name on the backdrop of its kind, `icon_robot_` the "
+           "computer's modes.\n\n"
            "## Jobs (" +
            std::to_string(jobCount) +
            ", every job in data/jobs)\n"
@@ -750,6 +757,8 @@ int main(int argc, char** argv) {
             img = Image(kTile, kTile);
             DrawMapFrame(img, 0, 0, looks.at(name.substr(9)), 0, -1, false);
             w.Sprite(rel, img);
+        } else if (ThingIcon(name, img)) {
+            w.Sprite(rel, img, kUiPixelsPerUnit);
         } else if (PersonPicture(name, looks, roles, img)) {
             w.Sprite(rel, img, kUiPixelsPerUnit);
         } else if (name.rfind("portrait_", 0) == 0) {
@@ -759,8 +768,7 @@ int main(int argc, char** argv) {
         } else if (name.rfind("mask_", 0) == 0) {
             w.Sprite(rel, Mask(name), kUiPixelsPerUnit);
         } else {
-            if (name.rfind("icon_", 0) != 0)
-                std::fprintf(stderr, "make-art: no look for \"%s\", drawn as a glyph\n", name.c_str());
+            std::fprintf(stderr, "make-art: no look for \"%s\", drawn as a glyph\n", name.c_str());
             w.Sprite(rel, Glyph(name, kIcon), kUiPixelsPerUnit);
         }
     }

@@ -89,6 +89,20 @@ TEST_F(MapShots, HudRangeActionMenuAndStatusPage) {
         ShotPicture p = Shot("status_page");
         EXPECT_GT(p.Gold({32, 32, 36, 380}), 200) << "basic info frame";
         EXPECT_GT(p.Colours({56, 56, 184, 184}), 2) << "unit icon";
+        // the icon is the hero's face; the first weapon slot shows a sword's steel
+        EXPECT_GT(p.Colours({66, 66, 174, 174}), 10) << "the face's colours";
+        EXPECT_GT(p.Count({66, 66, 174, 174},
+                          [](const engine::Color32& c) {
+                              return c.r > 200 && c.g > 140 && c.g < 215 && c.b > 100 && c.b < 185 && c.r > c.g + 20;
+                          }),
+                  1500)
+            << "the face's skin";
+        EXPECT_GT(p.Count({184, 274, 232, 324},
+                          [](const engine::Color32& c) {
+                              return c.r > 190 && c.g > 190 && c.b > 195 && std::abs(c.r - c.b) < 30;
+                          }),
+                  40)
+            << "the sword in the first weapon slot";
         EXPECT_GT(p.Light({200, 56, 640, 180}), 300) << "name and job";
         EXPECT_GT(p.Light({56, 430, 640, 960}), 600) << "attribute rows";
         EXPECT_GT(p.Light({730, 100, 1270, 300}), 300) << "items";

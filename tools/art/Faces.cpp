@@ -502,9 +502,19 @@ Image FaceIcon(const Look& look, const Person& p) {
 
 Image JobIcon(const Look& look) {
     Image tile = Backdrop(look, kTile);
-    Image figure(kTile, kTile);
-    DrawMapFrame(figure, 0, 0, look, 0, -1, false);
-    Paste(tile, figure, 0, 0);
+    // drawn with room above (a rider's head rises over the map cell), then set with its top a pixel
+    // under the icon's
+    Image figure(kTile, kTile + 8);
+    DrawMapFrame(figure, 0, 8, look, 0, -1, false);
+    int top = figure.height;
+    for (int y = 0; y < figure.height && top == figure.height; ++y)
+        for (int x = 0; x < kTile; ++x)
+            if (figure.at(x, y).a) top = y;
+    Image placed(kTile, kTile);
+    for (int y = 0; y < kTile; ++y)
+        for (int x = 0; x < kTile; ++x)
+            if (top - 1 + y >= 0 && top - 1 + y < figure.height) placed.at(x, y) = figure.at(x, top - 1 + y);
+    Paste(tile, placed, 0, 0);
     Image img = Upscale(tile, kIconSize / kTile);
     Frame(img, 2);
     return img;
