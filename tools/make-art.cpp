@@ -28,6 +28,7 @@
 #include "art/Paint.h"
 #include "art/People.h"
 #include "art/Scenery.h"
+#include "art/SkillFx.h"
 
 using namespace art;
 
@@ -690,7 +691,12 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            "jobs' `PlaySound_<side>_Magic_<Start|Attack|Hit|Critical|Miss>`) with the blow at 0.4 of the "
            "clip.\n"
            "Effects sheet `art/duel/duel_fx`: `arrow`, `axe_0..3`, `lance`, `magic_0..1`, `light_0..1`,\n"
-           "`spark_0..2`, `crit_0..2`.\n\n"
+           "`spark_0..2`, `crit_0..2`.\n"
+           "Skill effects `art/duel/duel_skillfx`: `<skill>_0..3` for 破甲, 眩晕攻击, 铁壁 and 格挡 (96 x 96, "
+           "facing right,\n"
+           "feet on the bottom edge), their clips `anim/duel/fx/Duel_Effect_<skill>` and the animator\n"
+           "`AC_Duel_SkillEffect` (states `Idle` and one per skill, each showing its object's `Sprite` "
+           "for its frames).\n\n"
            "## Duel grounds (art/duel)\n"
            "`ground_<look>_melee` (960 x 160) and `ground_<look>_remote` (1920 x 160), 1 pixel per unit, "
            "pivot\n"
@@ -784,6 +790,7 @@ int main(int argc, char** argv) {
     WriteMapMarks(w);
     WriteMainAnimator(w, looks.at("无"));
     WriteEffects(w);
+    WriteSkillEffects(w);
     WriteGrounds(w);
 
     Image panel(96, 96, C(30, 36, 58, 235));
