@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/CampAnim.h"
 #include "art/DuelAnim.h"
 #include "art/Figure.h"
 #include "art/Icons.h"
@@ -720,7 +721,10 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            "(`播放`,\n"
            "animating `背景图`, `回合提示1`, `回合提示2`), `AC_LevelTitle` (`播放`, switching "
            "`动画播放控制位` off at\n"
-           "its end), `AC_UnitBar_Number` (`飘字`).\n";
+           "its end), `AC_UnitBar_Number` (`飘字`), `AC_Temple` (the preparation page's temple "
+           "sub-buttons:\n"
+           "triggers `NeedOpen` and `NeedClose`, states `收起`, `展开`, `合上` over 0.2 s, scaling and "
+           "fading `复活` and `转职`).\n";
 }
 
 }  // namespace
@@ -804,6 +808,7 @@ int main(int argc, char** argv) {
     MenuArt(w);
     WriteBarsAndBanners(w);
     WriteUiAnimators(w);
+    WriteCampAnimators(w);
 
     std::map<std::string, int> perCategory;
     for (auto& [category, name] : list.sprites) ++perCategory[category];
