@@ -1,5 +1,6 @@
 // Pins what a player sees of the camp in a real 1920 x 1080 window: the preparation page (the
-// level-end text's light lines in its gold-framed panel, the six buttons on the right), the market
+// level-end text's light lines in its gold-framed panel, the six buttons on the right, the temple's
+// two sub-buttons opened out), the market
 // (four framed columns, the shop's entries filled), the unit selection (each row's icon its unit's
 // face) and the start-position page over level 2's map
 // (the map's colours on the left, the info panel on the right), and the preparation page in a
@@ -82,6 +83,18 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
         for (int k = 0; k < 6; ++k)
             EXPECT_GT(Light(p, {1520, 190 + 120 * k, 1720, 240 + 120 * k}), 100) << "label of button " << k;
     }
+
+    // The temple's sub-buttons, opened by their animator over the mask.
+    prepare->view->神殿->onClick.Invoke();
+    driver->Step(20);
+    {
+        const auto p = Shot("temple_buttons");
+        EXPECT_GT(Light(p, {1100, 370, 1260, 412}), 60) << "复活 opened out";
+        EXPECT_GT(Light(p, {1100, 490, 1260, 532}), 60) << "转职 opened out";
+        EXPECT_GT(p.Gold({1000, 346, 1360, 352}), 100) << "the sub-buttons' frames";
+    }
+    prepare->view->神殿->onClick.Invoke();
+    driver->Step(20);
 
     prepare->view->军备市集->onClick.Invoke();
     ASSERT_NE(Page<UI_Market_Controller>(), nullptr);

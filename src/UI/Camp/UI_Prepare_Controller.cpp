@@ -53,7 +53,11 @@ void UI_Prepare_View::BindWidgets() {
     Bind(返回主菜单, "返回主菜单");
     Bind(剧情文本, "剧情文本");
     BindObject(mask, "mask");
-    templeAnimator = mask ? mask->GetComponent<engine::Animator>() : nullptr;
+    // On the sub-buttons' own object, not on the mask: a page switches its animators' objects on
+    // when it opens, and the mask must stay hidden then.
+    engine::GameObject* subButtons = nullptr;
+    BindObject(subButtons, "子按钮");
+    templeAnimator = subButtons ? subButtons->GetComponent<engine::Animator>() : nullptr;
     Bind(复活, "复活");
     Bind(转职, "转职");
     Bind(maskButton, "maskButton");

@@ -33,7 +33,8 @@ public:
     engine::Text* 剧情文本 = nullptr;
     // The blocker behind the temple's sub-buttons; the sub-buttons sit on it.
     engine::GameObject* mask = nullptr;
-    // Opens and closes the sub-buttons (triggers "NeedOpen", "NeedClose"); it sits on the mask.
+    // Opens and closes the sub-buttons (triggers "NeedOpen", "NeedClose"); it sits on their
+    // object "子按钮" on the mask.
     engine::Animator* templeAnimator = nullptr;
     engine::Button* 复活 = nullptr;
     engine::Button* 转职 = nullptr;
