@@ -126,9 +126,14 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     ASSERT_NE(effect, nullptr);
     effect->PlayEffectLeft(EM_Skill::眩晕攻击);
     effect->PlayEffectRight(EM_Skill::破甲);
-    Frames(4);
+    // The window's clock is the wall clock: time stands still once the effects show, so that a slow
+    // frame cannot play them out before the capture.
+    Frames(1);
+    rt->time().setTimeScale(0);
+    Frames(1);
     {
         ShotPicture s = Shot("duel_skill_effect");
+        rt->time().setTimeScale(1);
         EXPECT_GT(s.Count({400, 300, 1000, 600},
                           [](const engine::Color32& p) { return p.r > 220 && p.g > 180 && p.b < 140; }),
                   150)
