@@ -490,11 +490,20 @@ def role_obj(n, v):
         base = [b + (8 if i == 0 else 0 if i == 1 else 3) for i, b in enumerate(base)]
     if v in (901, 902, 999, 0):
         base = [10, 5, 1, 1, 1, 1, 1, 1, 1]
+    # The dialogue picks the male or the female portrait by the line's gender: a character's own
+    # face for its gender and the same face as the other gender; a soldier the job's man or woman.
     if story and v and v < 500:
-        icon, portrait = sprite("icon_role_" + n), sprite("portrait_role_" + n)
+        icon, own = sprite("icon_role_" + n), sprite("portrait_role_" + n)
+        if gender == "男性":
+            portrait, portrait_f = own, sprite("portrait_role_" + n + "_女")
+        elif gender == "女性":
+            portrait, portrait_f = sprite("portrait_role_" + n + "_男"), own
+        else:
+            portrait = portrait_f = own
     else:
         jn = jb if jb != "无" else "无"
         icon, portrait = sprite("icon_job_" + jn), sprite("portrait_job_" + jn)
+        portrait_f = sprite("portrait_job_" + jn + "_女")
     if n.startswith("Elite_"):
         name = "精英" + n.split("_", 1)[1]
     elif n.startswith("Soldier_"):
@@ -502,7 +511,7 @@ def role_obj(n, v):
     else:
         name = n
     return {"id": n, "prefab": "Role", "roleName": name, "maleIcon": icon, "malePortrait": portrait, "femaleIcon": icon,
-            "femalePortrait": portrait, "gender": gender, "description": desc,
+            "femalePortrait": portrait_f, "gender": gender, "description": desc,
             "growType": {"血量成长率": grow[0], "力量成长率": grow[1], "魔力成长率": grow[2], "技巧成长率": grow[3],
                          "敏捷成长率": grow[4], "物理防御成长率": grow[5], "魔法抗性成长率": grow[6], "幸运成长率": grow[7],
                          "行动点成长率": 0.05},

@@ -21,10 +21,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "art/CampAnim.h"
 #include "art/DuelAnim.h"
 #include "art/Figure.h"
+#include "art/Icons.h"
+#include "art/MapMarks.h"
 #include "art/Paint.h"
+#include "art/People.h"
 #include "art/Scenery.h"
+#include "art/SkillFx.h"
 
 using namespace art;
 
@@ -624,7 +629,22 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            counts +
            "\nTerrain `tile_<kind>` and overlays `overlay_<name>` are drawn by kind; `job_idle_<job>` is "
            "the\n"
-           "job's idle map frame; icons are framed glyphs, portraits busts, in a colour from the name.\n\n"
+           "job's idle map frame. Portraits (256 x 256) are head-and-shoulders busts drawn at 64 x 64 "
+           "from the\n"
+           "figure of the person's job (clothes, headgear, accent, hair) and the person's own face: "
+           "`portrait_role_<name>`\n"
+           "in the character's gender, `portrait_role_<name>_男/_女` the same face as the other gender, "
+           "`portrait_job_<job>`\n"
+           "and `portrait_job_<job>_女` the job's soldiers; `icon_role_<name>` is the bust's head and "
+           "`icon_job_<job>`\n"
+           "the job's map figure (64 x 64). No two named characters share a face (the tool refuses "
+           "it).\n"
+           "Icons of things (64 x 64, drawn at 32 x 32): `icon_itemtype_<kind>` the item itself (sword, "
+           "lance, axe,\n"
+           "bow, tome, staff, potion, seed, emblem, memory book, skill book, gem), `icon_skill_`, "
+           "`icon_bonus_`,\n"
+           "`icon_affix_` a symbol of the name on the backdrop of its kind, `icon_robot_` the "
+           "computer's modes.\n\n"
            "## Jobs (" +
            std::to_string(jobCount) +
            ", every job in data/jobs)\n"
@@ -635,7 +655,11 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            "palette swap recolours them on the map and in the duel.\n\n"
            "- Map sheet `art/unit/map_<job>`: `idle_0..1`, `walk_down_0..3`, `walk_up_0..3`, "
            "`walk_left_0..3`\n"
-           "  (the right walk is the left one mirrored), `end_0`; e.g. `map_射手:walk_left_2`.\n"
+           "  (the right walk is the left one mirrored), `end_0`; e.g. `map_射手:walk_left_2`. Every unit "
+           "also\n"
+           "  carries `art/unit/unit_shadow` (under its feet) and `art/unit/unit_actionover` (the mark of "
+           "an\n"
+           "  ended action).\n"
            "- Map clips `anim/map/<job>/Map_<job>_Idle`, `_WalkUp`, `_WalkDown`, `_WalkHorizontal`, `_End`, "
            "and\n"
            "  the job's map animation set (its `jobAOC`, `AOC_Map_<job>`) over `unit_controller` (bool\n"
@@ -668,7 +692,12 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            "jobs' `PlaySound_<side>_Magic_<Start|Attack|Hit|Critical|Miss>`) with the blow at 0.4 of the "
            "clip.\n"
            "Effects sheet `art/duel/duel_fx`: `arrow`, `axe_0..3`, `lance`, `magic_0..1`, `light_0..1`,\n"
-           "`spark_0..2`, `crit_0..2`.\n\n"
+           "`spark_0..2`, `crit_0..2`.\n"
+           "Skill effects `art/duel/duel_skillfx`: `<skill>_0..3` for 破甲, 眩晕攻击, 铁壁 and 格挡 (96 x 96, "
+           "facing right,\n"
+           "feet on the bottom edge), their clips `anim/duel/fx/Duel_Effect_<skill>` and the animator\n"
+           "`AC_Duel_SkillEffect` (states `Idle` and one per skill, each showing its object's `Sprite` "
+           "for its frames).\n\n"
            "## Duel grounds (art/duel)\n"
            "`ground_<look>_melee` (960 x 160) and `ground_<look>_remote` (1920 x 160), 1 pixel per unit, "
            "pivot\n"
@@ -692,7 +721,10 @@ std::string NamesText(const std::string& counts, const std::string& grounds, int
            "(`播放`,\n"
            "animating `背景图`, `回合提示1`, `回合提示2`), `AC_LevelTitle` (`播放`, switching "
            "`动画播放控制位` off at\n"
-           "its end), `AC_UnitBar_Number` (`飘字`).\n";
+           "its end), `AC_UnitBar_Number` (`飘字`), `AC_Temple` (the preparation page's temple "
+           "sub-buttons:\n"
+           "triggers `NeedOpen` and `NeedClose`, states `收起`, `展开`, `合上` over 0.2 s, scaling and "
+           "fading `复活` and `转职`).\n";
 }
 
 }  // namespace
@@ -709,6 +741,12 @@ int main(int argc, char** argv) {
     for (const auto& job : jobs)
         looks.emplace(job.at("id").get<std::string>(), LookOf(job, list.player, list.enemy));
     if (!looks.count("无")) Fail("no job 无: its sets are every other job's fallback");
+    const RoleRecords roles = ReadRoles(content / "data" / "roles");
+    {
+        std::vector<std::string> addresses;
+        for (auto& [category, name] : list.sprites) addresses.push_back(name);
+        CheckFacesDiffer(looks, roles, addresses);
+    }
     // Everything under art/ and anim/ is this tool's; start from nothing so no stale file stays.
     std::error_code ec;
     for (const char* dir : {"art", "anim"}) {
@@ -729,6 +767,10 @@ int main(int argc, char** argv) {
             img = Image(kTile, kTile);
             DrawMapFrame(img, 0, 0, looks.at(name.substr(9)), 0, -1, false);
             w.Sprite(rel, img);
+        } else if (ThingIcon(name, img)) {
+            w.Sprite(rel, img, kUiPixelsPerUnit);
+        } else if (PersonPicture(name, looks, roles, img)) {
+            w.Sprite(rel, img, kUiPixelsPerUnit);
         } else if (name.rfind("portrait_", 0) == 0) {
             w.Sprite(rel, Portrait(name), kUiPixelsPerUnit);
         } else if (name.rfind("border_", 0) == 0) {
@@ -736,8 +778,7 @@ int main(int argc, char** argv) {
         } else if (name.rfind("mask_", 0) == 0) {
             w.Sprite(rel, Mask(name), kUiPixelsPerUnit);
         } else {
-            if (name.rfind("icon_", 0) != 0)
-                std::fprintf(stderr, "make-art: no look for \"%s\", drawn as a glyph\n", name.c_str());
+            std::fprintf(stderr, "make-art: no look for \"%s\", drawn as a glyph\n", name.c_str());
             w.Sprite(rel, Glyph(name, kIcon), kUiPixelsPerUnit);
         }
     }
@@ -750,8 +791,10 @@ int main(int argc, char** argv) {
         WriteMapSet(w, job, look);
         WriteDuelSet(w, job, look);
     }
+    WriteMapMarks(w);
     WriteMainAnimator(w, looks.at("无"));
     WriteEffects(w);
+    WriteSkillEffects(w);
     WriteGrounds(w);
 
     Image panel(96, 96, C(30, 36, 58, 235));
@@ -765,6 +808,7 @@ int main(int argc, char** argv) {
     MenuArt(w);
     WriteBarsAndBanners(w);
     WriteUiAnimators(w);
+    WriteCampAnimators(w);
 
     std::map<std::string, int> perCategory;
     for (auto& [category, name] : list.sprites) ++perCategory[category];

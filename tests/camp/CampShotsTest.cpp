@@ -1,11 +1,16 @@
 // Pins what a player sees of the camp in a real 1920 x 1080 window: the preparation page (the
-// level-end text's light lines in its gold-framed panel, the six buttons on the right), the market
-// (four framed columns, the shop's entries filled) and the start-position page over level 2's map
+// level-end text's light lines in its gold-framed panel, the six buttons on the right, the temple's
+// two sub-buttons opened out), the market
+// (four framed columns, the shop's entries filled), the unit selection (each row's icon its unit's
+// face) and the start-position page over level 2's map
 // (the map's colours on the left, the info panel on the right), and the preparation page in a
 // 1024 x 768 window, letterboxed. Sampling checks each picture;
 // OSTREL_CAMP_SHOTS=DIR keeps them. Without a display the test is skipped;
 // tests/scripts/camp_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "Data/Role/Player.h"
 #include "DataBase/SO_Config.h"
@@ -79,6 +84,18 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
             EXPECT_GT(Light(p, {1520, 190 + 120 * k, 1720, 240 + 120 * k}), 100) << "label of button " << k;
     }
 
+    // The temple's sub-buttons, opened by their animator over the mask.
+    prepare->view->神殿->onClick.Invoke();
+    driver->Step(20);
+    {
+        const auto p = Shot("temple_buttons");
+        EXPECT_GT(Light(p, {1100, 370, 1260, 412}), 60) << "复活 opened out";
+        EXPECT_GT(Light(p, {1100, 490, 1260, 532}), 60) << "转职 opened out";
+        EXPECT_GT(p.Gold({1000, 346, 1360, 352}), 100) << "the sub-buttons' frames";
+    }
+    prepare->view->神殿->onClick.Invoke();
+    driver->Step(20);
+
     prepare->view->军备市集->onClick.Invoke();
     ASSERT_NE(Page<UI_Market_Controller>(), nullptr);
     driver->Step(10);
@@ -94,6 +111,29 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
     prepare->view->出击选择->onClick.Invoke();
     auto* select = Page<UI_Prepare_RoleSelect_Controller>();
     ASSERT_NE(select, nullptr);
+    driver->Step(10);
+    {
+        const auto p = Shot("unit_selection");
+        // Each row's icon is its unit's face: skin, many colours, and no two alike.
+        auto skin = [](const engine::Color32& c) {
+            return c.r > 200 && c.g > 140 && c.g < 215 && c.b > 100 && c.b < 185 && c.r > c.g + 20;
+        };
+        std::set<std::string> faces;
+        for (int k = 0; k < 4; ++k) {
+            const Box icon{300, 245 + 112 * k, 362, 305 + 112 * k};
+            EXPECT_GT(p.Colours(icon), 10) << "the icon of row " << k;
+            EXPECT_GT(p.Count(icon, skin), 150) << "the face of row " << k;
+            std::string pixels;
+            for (int y = icon.y0; y < icon.y1; ++y)
+                for (int x = icon.x0; x < icon.x1; ++x) {
+                    const engine::Color32 c = p.img.at(x, y);
+                    pixels += {char(c.r), char(c.g), char(c.b)};
+                }
+            faces.insert(pixels);
+        }
+        EXPECT_EQ(faces.size(), 4u) << "two rows show the same face";
+        EXPECT_GT(Light(p, {390, 250, 1000, 300}), 150) << "the first row's name and level";
+    }
     select->view->全选->onClick.Invoke();
     select->view->出击->onClick.Invoke();
     ASSERT_TRUE(driver->StepUntil([this] { return Page<UI_SetOriginPosition_Controller>() != nullptr; }, 300)

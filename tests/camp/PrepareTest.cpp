@@ -4,7 +4,8 @@
 // revivals naming every dead required unit joined by "、", the go and preview buttons of the last
 // level's camp and the go button without the next level's map,
 // a level without its record (a camp save of a level the content lost: empty blocks), the temple's
-// sub-buttons (hidden 0.2 s after the second click), the return to the main menu
+// sub-buttons (opened and closed by their animator's NeedOpen and NeedClose, hidden 0.2 s after
+// the second click), the return to the main menu
 // (cancel changes nothing) and that coming back from the market neither cleans up nor rewrites.
 #include "CampFixture.h"
 #include "Feature/Feature_Map.h"
@@ -12,6 +13,7 @@
 #include "UI/Camp/UI_MapPreview_Controller.h"
 #include "UI/Camp/UI_Market_Controller.h"
 #include "UI/Camp/UI_Prepare_RoleSelect_Controller.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
@@ -145,12 +147,23 @@ TEST_F(PrepareTest, AGoButtonWithoutTheNextLevelsMapShowsTheMaximumLevelTip) {
 
 TEST_F(PrepareTest, TheTempleButtonShowsAndHidesTheSubButtons) {
     auto* page = OpenCamp(1);
+    engine::Animator* animator = page->view->templeAnimator;
+    ASSERT_NE(animator, nullptr);
+    engine::GameObject* revive = page->view->复活->gameObject();
     page->view->神殿->onClick.Invoke();
     EXPECT_TRUE(page->isShowSubButtons);
     EXPECT_TRUE(page->view->mask->activeSelf());
+    driver->Step(2);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("展开")) << "opened by NeedOpen";
+    EXPECT_LT(revive->localScale.x, 0.5f) << "the sub-button grows out";
+    driver->Step(16);
+    EXPECT_FLOAT_EQ(revive->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(page->view->转职->gameObject()->localScale.y, 1.0f);
     page->view->神殿->onClick.Invoke();
-    driver->Step(6);  // 0.1 s: the mask still stands
+    driver->Step(6);  // 0.1 s: the mask still stands, the sub-buttons folding away
     EXPECT_TRUE(page->view->mask->activeSelf());
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("合上")) << "closed by NeedClose";
+    EXPECT_LT(revive->localScale.x, 1.0f);
     driver->Step(8);
     EXPECT_FALSE(page->view->mask->activeSelf());
     EXPECT_FALSE(page->isShowSubButtons);

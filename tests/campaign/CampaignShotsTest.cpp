@@ -176,7 +176,7 @@ TEST_F(CampaignShots, EachLevelsOpeningStoryAndFirstDuel) {
             auto* v = d->dialogView;
             const bool two = !v->中间人物->gameObject()->activeSelf();
             const bool leftSpeaks = v->左对话框->activeSelf();
-            const Box middle{818, 424, 1104, 712}, left{255, 424, 543, 712}, right{1376, 424, 1666, 712};
+            const Box middle{768, 328, 1152, 712}, left{207, 328, 591, 712}, right{1329, 328, 1713, 712};
             const Box portrait = !two ? middle : leftSpeaks ? left : right;
             const Box picture{portrait.x0 + 14, portrait.y0 + 14, portrait.x1 - 14, portrait.y1 - 14};
             const Box window{80, 770, 1840, 1045}, line{100, 790, 1200, 860};

@@ -9,7 +9,10 @@
 // hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Data/Role/Bonus.h"
+#include "DataBase/SO_AudioClip.h"
 #include "DuelScreensFixture.h"
 #include "UI/Battle/UI_CalibrationGraphic.h"
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
@@ -20,6 +23,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace duelscreens_tests {
 namespace {
@@ -227,6 +234,61 @@ TEST_F(DuelPreparePageTest, TwoComputerUnitsComposeWithThePageHidden) {
     EXPECT_FALSE(page->view->gameObject()->activeSelf());
     EXPECT_FALSE(duel.battleList.empty());
     EXPECT_EQ(page->AttackOrder().entries().size(), duel.battleList.size());
+}
+
+}  // namespace
+}  // namespace duelscreens_tests
+
+namespace duelscreens_tests {
+namespace {
+
+// Every skill whose rule queues an effect has an entry on both sides of the duel page: its state
+// plays on the side's figure (the effect's sprite shows the skill's frames over the figure, then
+// hides), its sound is one the content has; a queued skill without an entry plays nothing.
+TEST_F(DuelPagesTest, EverySkillWithAQueuedEffectPlaysOnBothSides) {
+    Compose(hero, enemy);
+    UI_Duel_Controller* page = DuelPage();
+    ASSERT_NE(page, nullptr);
+    const auto& effect = UI_Duel_Controller::DuelEffect;
+    ASSERT_NE(effect, nullptr);
+    UI_Duel_View* v = page->duelView();
+    ASSERT_TRUE(v->mainAnime);
+    v->mainAnime->gameObject()->SetActive(true);  // the figures stand, as while the page is open
+    for (EM_Skill skill : {EM_Skill::破甲, EM_Skill::眩晕攻击, EM_Skill::铁壁, EM_Skill::格挡})
+        for (bool isLeft : {true, false}) {
+            SCOPED_TRACE(std::string(EnumName(skill)) + (isLeft ? " left" : " right"));
+            const auto& list = isLeft ? effect->effectLeft : effect->effectRight;
+            const auto it = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.effectID == skill; });
+            ASSERT_NE(it, list.end());
+            EXPECT_EQ(it->stateName, EnumName(skill));
+            EXPECT_TRUE(SO_AudioClip::DB().contains(it->audioName)) << it->audioName;
+            engine::Animator* animator = it->effectAnimator.get();
+            ASSERT_NE(animator, nullptr);
+            engine::GameObject* figure = (isLeft ? v->leftFigure : v->rightFigure).idle;
+            ASSERT_NE(figure, nullptr);
+            EXPECT_EQ(animator->gameObject()->parent(), figure->parent()) << "the effect moves with the figure";
+            engine::GameObject* sprite = animator->gameObject()->Find("Sprite");
+            ASSERT_NE(sprite, nullptr);
+            (isLeft ? effect->whenHitEffectsLeft : effect->whenHitEffectsRight) = {skill};
+            isLeft ? effect->Play_WhenHit_Left() : effect->Play_WhenHit_Right();
+            Frames(2);
+            EXPECT_TRUE(sprite->activeInHierarchy());
+            auto* renderer = sprite->GetComponent<engine::SpriteRenderer>();
+            ASSERT_TRUE(renderer && renderer->sprite);
+            EXPECT_EQ(renderer->sprite->name, std::string(EnumName(skill)) + "_0");
+            EXPECT_EQ(renderer->flipX, !isLeft) << "facing the other side";
+            Frames(20);
+            EXPECT_EQ(renderer->sprite->name, std::string(EnumName(skill)) + "_3");
+            Frames(20);
+            EXPECT_FALSE(sprite->activeSelf()) << "hidden once played";
+        }
+    // A skill without an entry: nothing plays.
+    effect->whenHitEffectsLeft = {EM_Skill::必杀};
+    effect->Play_WhenHit_Left();
+    Frames(2);
+    for (const auto& e : effect->effectLeft)
+        EXPECT_FALSE(e.effectAnimator->gameObject()->Find("Sprite")->activeSelf());
+    effect->ClearQueues();
 }
 
 }  // namespace

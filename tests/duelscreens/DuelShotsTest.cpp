@@ -2,7 +2,8 @@
 // starts it and level 1's units placed: each unit's bar in its faction's colour on the map, the
 // enemy faction's turn banner (its red band and light words), the preparation page's forecast (its
 // frames and light numbers in both headers), and a duel in progress (both panels' green HP bars,
-// the attack order's entries in the top row, both figures on the ground in their factions' colours).
+// the attack order's entries in the top row, both figures on the ground in their factions' colours)
+// and two skill effects playing over the figures.
 // An enemy 剑士's and an enemy 射手's attack in level 1, taken at the same moment of their clips,
 // differ where the figures stand. OSTREL_DUEL_SHOTS=DIR keeps the pictures. Without a display the
 // test is skipped; tests/scripts/duel_shots.sh runs it under Xvfb.
@@ -119,6 +120,28 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
                           [](const engine::Color32& p) { return p.r > 180 && p.g < 60 && p.b < 90; }),
                   500)
             << "the right figure in the enemy's red";
+    }
+    // Two skill effects playing: stars over the left figure's head, the right one's armour breaking.
+    const auto& effect = UI_Duel_Controller::DuelEffect;
+    ASSERT_NE(effect, nullptr);
+    effect->PlayEffectLeft(EM_Skill::眩晕攻击);
+    effect->PlayEffectRight(EM_Skill::破甲);
+    // The window's clock is the wall clock: time stands still once the effects show, so that a slow
+    // frame cannot play them out before the capture.
+    Frames(1);
+    rt->time().setTimeScale(0);
+    Frames(1);
+    {
+        ShotPicture s = Shot("duel_skill_effect");
+        rt->time().setTimeScale(1);
+        EXPECT_GT(s.Count({400, 300, 1000, 600},
+                          [](const engine::Color32& p) { return p.r > 220 && p.g > 180 && p.b < 140; }),
+                  150)
+            << "the stars over the left figure";
+        EXPECT_GT(s.Count({1000, 380, 1600, 760},
+                          [](const engine::Color32& p) { return p.r > 240 && p.g > 140 && p.g < 200 && p.b < 100; }),
+                  100)
+            << "the right figure's armour breaking";
     }
 }
 

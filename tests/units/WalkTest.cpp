@@ -4,7 +4,7 @@
 // leg, the animator's one true bool, the mirror for a right walk and the drawing order; the camera
 // following a walk whose target lies near the view's edge (and not otherwise) until the walk ends;
 // an empty path doing nothing; the turn's counters over two moves; teleporting; the walk in place
-// of a selected unit; the idle and end looks of a unit.
+// of a selected unit; the idle and end looks of a unit, its shadow and its ended-action mark.
 #include <gtest/gtest.h>
 
 #include "Algorithm/AStar.h"
@@ -14,8 +14,10 @@
 #include "UnitsFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
+#include "engine/scene/GameObject.h"
 
 namespace units_tests {
 namespace {
@@ -202,6 +204,18 @@ TEST_F(WalkTest, CountersEmptyPathsTeleportAndLooksInPlace) {
         EXPECT_EQ(view.spriteRenderer->sortingOrder, SO_Config::CONFIG->SELECTED_ORDER);
     }
     roles.SetRoleWalking(99);  // nobody: nothing
+
+    // The shadow lies under the figure on every unit; the ended action's mark over it, hidden until
+    // the action ends.
+    auto* shadow = view.gameObject()->Find("Shadow")->GetComponent<engine::SpriteRenderer>();
+    auto* mark = view.actionOverSpriteRenderer->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(shadow && shadow->sprite && mark && mark->sprite);
+    EXPECT_EQ(shadow->sprite->name, "unit_shadow");
+    EXPECT_EQ(mark->sprite->name, "unit_actionover");
+    EXPECT_LT(shadow->sortingOrder, SO_Config::CONFIG->NO_SELECTED_ORDER);
+    EXPECT_GT(mark->sortingOrder, SO_Config::CONFIG->NO_SELECTED_ORDER);
+    EXPECT_TRUE(view.gameObject()->Find("Shadow")->activeSelf());
+    EXPECT_FALSE(view.actionOverSpriteRenderer->activeSelf());
 
     data.SetTurnNumberEnterMap();
     auto end = roles.SetRoleEnd(unit->ID);

@@ -89,7 +89,7 @@ void DrawMapFrame(Image& img, int ox, int oy, const Look& look, int facing, int 
     const bool mounted = look.mount != Mount::None;
     const int lift = mounted ? -5 : 0;  // a rider sits higher
     auto px = [&](int x, int y, int w, int h, Color32 c) { Fill(img, ox + x, oy + y + bob, w, h, c); };
-    for (int x = 7; x < 25; ++x) img.at(ox + x, oy + 29) = C(0, 0, 0, 70);
+    // (the shadow under the feet is the unit's own sprite, art/unit/unit_shadow)
     // the mount, under the rider
     if (mounted) {
         Color32 body = look.mount == Mount::Horse     ? C(140, 92, 52)

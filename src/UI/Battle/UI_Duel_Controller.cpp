@@ -109,6 +109,10 @@ void UI_Duel_Controller::ShowFigures(bool shown) {
 
 void UI_Duel_Controller::OnInit() {
     DuelEffect = std::make_shared<Mono_BattleEffect>();
+    if (UI_Duel_View* v = duelView()) {
+        DuelEffect->effectLeft = v->effectLeft;
+        DuelEffect->effectRight = v->effectRight;
+    }
     ShowFigures(false);
     RegisterMessages(true);
     InitMountain();

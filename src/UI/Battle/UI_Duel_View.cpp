@@ -33,6 +33,19 @@ void UI_Duel_View::Deserialize(const nlohmann::json& j) {
             groundNames_.push_back(std::move(names));
         }
     }
+    for (auto [list, key] : {std::pair{&effectNamesLeft_, "effectLeft"}, std::pair{&effectNamesRight_, "effectRight"}}) {
+        list->clear();
+        auto it = j.find(key);
+        if (it == j.end() || !it->is_array()) continue;
+        for (const auto& e : *it) {
+            const auto skill = e.contains("effectID") && e["effectID"].is_string()
+                                   ? EnumParse<EM_Skill>(e["effectID"].get<std::string>())
+                                   : std::nullopt;
+            if (!skill) continue;  // an entry for no skill could never be played
+            list->push_back({*skill, e.value("effectAnimator", std::string()), e.value("stateName", std::string()),
+                             e.value("audioName", std::string())});
+        }
+    }
 }
 
 void UI_Duel_View::BindSide(DuelSideWidgets& s, const std::string& x) {
@@ -123,6 +136,25 @@ void UI_Duel_View::BindWidgets() {
         g->GetComponentsInChildren<engine::SpriteRenderer>(rightGhostingSpriteList, true);
     BindSide(left, "左");
     BindSide(right, "右");
+    // An effect's object is named by its path: the first name anywhere below the page, the rest
+    // below that.
+    auto effects = [this](const std::vector<EffectNames>& names, std::vector<Mono_BattleEffect::BattleEffectData>& out) {
+        out.clear();
+        for (const EffectNames& n : names) {
+            Mono_BattleEffect::BattleEffectData d;
+            d.effectID = n.skill;
+            d.stateName = n.state;
+            d.audioName = n.audio;
+            const size_t cut = n.animator.find('/');
+            engine::GameObject* g =
+                gameObject() ? gameObject()->FindDeep(n.animator.substr(0, cut)) : nullptr;
+            if (g && cut != std::string::npos) g = g->Find(n.animator.substr(cut + 1));
+            if (g) d.effectAnimator = g->GetComponent<engine::Animator>();
+            out.push_back(std::move(d));
+        }
+    };
+    effects(effectNamesLeft_, effectLeft);
+    effects(effectNamesRight_, effectRight);
     groundList.clear();
     for (const GroundNames& names : groundNames_) {
         DuelGround g;

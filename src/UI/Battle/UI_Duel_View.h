@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Data/Enum/EM_Tile.h"
+#include "UI/Battle/Mono_BattleEffect.h"
 #include "UI/Panel/UIPanelView.h"
 #include "engine/core/Math.h"
 
@@ -109,6 +110,10 @@ public:
         engine::GameObject* spark = nullptr;
     };
     Figure leftFigure, rightFigure;
+    // The skill effects each side can show (the template's "effectLeft" and "effectRight": the skill,
+    // the path of the object whose animator plays it below the page, its state and its sound); an
+    // entry whose object or animator is missing keeps no animator and plays its sound only.
+    std::vector<Mono_BattleEffect::BattleEffectData> effectLeft, effectRight;
 
     const DuelSideWidgets& Side(bool isLeft) const { return isLeft ? left : right; }
 
@@ -119,6 +124,11 @@ private:
         std::string melee, remote;
     };
     std::vector<GroundNames> groundNames_;
+    struct EffectNames {
+        EM_Skill skill{};
+        std::string animator, state, audio;
+    };
+    std::vector<EffectNames> effectNamesLeft_, effectNamesRight_;
 };
 
 }  // namespace Marovane::Runtime

@@ -26,6 +26,7 @@
 #include "UI/Window/UI_Message_Controller.h"
 #include "UI/Window/UI_Tip_Controller.h"
 #include "Utility/Runtime/DebugUtil.h"
+#include "engine/anim/Animator.h"
 #include "engine/async/Waits.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -52,6 +53,11 @@ void UI_Prepare_View::BindWidgets() {
     Bind(返回主菜单, "返回主菜单");
     Bind(剧情文本, "剧情文本");
     BindObject(mask, "mask");
+    // On the sub-buttons' own object, not on the mask: a page switches its animators' objects on
+    // when it opens, and the mask must stay hidden then.
+    engine::GameObject* subButtons = nullptr;
+    BindObject(subButtons, "子按钮");
+    templeAnimator = subButtons ? subButtons->GetComponent<engine::Animator>() : nullptr;
     Bind(复活, "复活");
     Bind(转职, "转职");
     Bind(maskButton, "maskButton");
@@ -59,7 +65,10 @@ void UI_Prepare_View::BindWidgets() {
 
 UI_Prepare_Controller::UI_Prepare_Controller(Ostrel::UI::UIBaseManager* m, Ostrel::UI::UIBaseView* v,
                                              Ostrel::Utility::ClassId c)
-    : UIPanelController(m, v, std::move(c)), view(dynamic_cast<UI_Prepare_View*>(v)) {}
+    : UIPanelController(m, v, std::move(c)),
+      view(dynamic_cast<UI_Prepare_View*>(v)),
+      needOpen(engine::Animator::StringToHash("NeedOpen")),
+      needClose(engine::Animator::StringToHash("NeedClose")) {}
 
 using CampPages::BindButton;
 
@@ -219,10 +228,12 @@ void UI_Prepare_Controller::ShowSubButtons() {
         if (auto* image = view->神殿->gameObject()->GetComponent<engine::UiImage>();
             image && view->神殿->spriteState.highlightedSprite)
             image->sprite = view->神殿->spriteState.highlightedSprite;
+    if (view->templeAnimator) view->templeAnimator->SetTrigger(needOpen);
     isShowSubButtons = true;
 }
 
 engine::Task<void> UI_Prepare_Controller::HideSubButtons() {
+    if (view->templeAnimator) view->templeAnimator->SetTrigger(needClose);
     if (view->神殿)
         if (auto* image = view->神殿->gameObject()->GetComponent<engine::UiImage>())
             image->sprite = normalSprite;

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+class Animator;
 class Button;
 class GameObject;
 class Text;
@@ -32,6 +33,9 @@ public:
     engine::Text* 剧情文本 = nullptr;
     // The blocker behind the temple's sub-buttons; the sub-buttons sit on it.
     engine::GameObject* mask = nullptr;
+    // Opens and closes the sub-buttons (triggers "NeedOpen", "NeedClose"); it sits on their
+    // object "子按钮" on the mask.
+    engine::Animator* templeAnimator = nullptr;
     engine::Button* 复活 = nullptr;
     engine::Button* 转职 = nullptr;
     engine::Button* maskButton = nullptr;
@@ -84,6 +88,8 @@ public:
     engine::Task<void> HideSubButtons();
 
     UI_Prepare_View* const view;
+    // The hashes of the temple animator's triggers.
+    const int needOpen, needClose;
     std::string 剧情文本;
     std::string 复活提示文本;
     bool isShowSubButtons = false;
