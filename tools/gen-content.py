@@ -700,12 +700,16 @@ def placement(role, faction, level, pos, items, **kw):
          "positions": cells(*pos), "items": items, "dropItems": kw.pop("drops", []), "isSoldier": role.startswith(("Soldier_", "Elite_")),
          "soldierSign": "", "soldierName": "", "soldierGender": "男性" if role.startswith(("Soldier_", "Elite_")) else "无",
          "tempRole": False, "isBoss": False, "mainRobotActionType": "无", "subRobotActionType": "无", "lockTarget": "无",
-         "autoChangeMode": False, "healerDistance": 0, "onlyMoveTarget": {"x": 0, "y": 0}, "onlyMoveAutoDuel": False}
+         "autoChangeMode": False, "healerDistance": 0, "onlyMoveAutoDuel": False}
     if o["isSoldier"]:
         j = role.split("_", 1)[1]
         o["soldierName"] = ("精英" if role.startswith("Elite_") else "帝国") + j
         o["soldierSign"] = kw.pop("sign", "level1_" + j)
     o.update(kw)
+    # Only a unit that marches has a march target, and it must have one (the validator refuses a
+    # 行军 unit without one or with one off the map).
+    marches = "行军" in (o["mainRobotActionType"], o["subRobotActionType"])
+    assert marches == ("onlyMoveTarget" in o), (role, "onlyMoveTarget is for 行军 units, and they need one")
     return o
 
 MUSIC = {"地图背景乐_玩家": ["BGM_Map_Player"], "地图背景乐_友方": ["BGM_Map_Friend"], "地图背景乐_敌人": ["BGM_Map_Enemy"],
@@ -735,19 +739,26 @@ def gen_levels():
                   enemy("Soldier_剑士", 1, [(9, 6), (12, 5)], ["铁剑"], drops=[{"item": "药草", "count": 1}]),
                   enemy("Soldier_战士", 2, [(14, 7), (10, 9)], ["铁斧"], mode="警戒"),
                   enemy("Soldier_射手", 1, [(15, 5)], ["木弓"], mode="警戒"),
-                  enemy("Soldier_骑士", 2, [(17, 10)], ["铁枪"], mode="行军"),
+                  enemy("Soldier_骑士", 2, [(17, 10)], ["铁枪"], mode="行军", onlyMoveTarget={"x": 3, "y": 6}),
                   enemy("Soldier_魔法师", 2, [(19, 14)], ["烈焰之术"], mode="固守"),
                   enemy("Soldier_海贼", 2, [(11, 10)], ["铁斧"], mode="警戒"),
                   enemy("Soldier_僧侣", 2, [(20, 17)], ["治疗之杖"], mode="补给", healerDistance=3),
                   enemy("Elite_装甲兵", 3, [(19, 16), (20, 16)], ["铁枪"], mode="固守"),
                   enemy("Soldier_盗贼", 1, [(22, 2)], ["铁剑"], mode="先知", drops=[{"item": "力量种子", "count": 1}]),
-                  placement("维洛", "敌人", 5, [(21, 17)], ["铁斧", "伤药"], age=35, isBoss=True,
+                  placement("维洛", "敌人", 5, [(21, 18)], ["铁斧", "伤药"], age=35, isBoss=True,
                             mainRobotActionType="固守", subRobotActionType="冲锋", drops=[{"item": "战士的勇气", "count": 1}]),
               ],
               "newItems": ["铁剑", "铁枪", "铁斧", "木弓", "烈焰之术", "治疗之杖", "药草", "伤药", "记忆之书"]}
     used = {t for t in t1.values()}
     missing = [n for n, v in E["EM_Tile"] if v and n not in used]
     assert not missing, missing
+    # (Level 1's 海贼 stands in the river, which check_cells refuses.) Its march targets on the map;
+    # "击败占据北方堡垒的敌将维洛": 维洛 stands on the 堡垒 he holds.
+    for o in level1["newRoles"]:
+        if "onlyMoveTarget" in o:
+            assert (o["onlyMoveTarget"]["x"], o["onlyMoveTarget"]["y"]) in t1, (o["id"], o["onlyMoveTarget"])
+    vero = next(o for o in level1["newRoles"] if o["id"] == "维洛")
+    assert t1[(vero["positions"][0]["x"], vero["positions"][0]["y"])] == "堡垒", vero["positions"]
     write("levels/Level_001.json", level1)
     t2 = gen_map(2, MAP2)
     level2 = {"id": 2, "openStore": True, "title": "第二章 渡河之战", "distribute": "越过河流, 追击撤退的帝国军。",
@@ -800,7 +811,8 @@ def gen_levels():
     write("levels/Level_003.json", level3)
 
 def check_cells(level, terrain):
-    """Every placement and start cell on the map, on ground the unit can stand on, none shared."""
+    """Every placement and start cell on the map, on ground the unit can stand on, none shared; every
+    march target on the map, on such ground."""
     seen = set()
     for o in [{"positions": level["positions"], "id": "start"}] + level["newRoles"]:
         for c in o["positions"]:
@@ -809,6 +821,10 @@ def check_cells(level, terrain):
             assert terrain[cell] not in ("城墙", "河流", "高山", "断层"), (level["id"], o["id"], cell, terrain[cell])
             assert cell not in seen, (level["id"], o["id"], cell)
             seen.add(cell)
+        if "onlyMoveTarget" in o:
+            target = (o["onlyMoveTarget"]["x"], o["onlyMoveTarget"]["y"])
+            assert target in terrain, (level["id"], o["id"], "march target", target)
+            assert terrain[target] not in ("城墙", "河流", "高山", "断层"), (level["id"], o["id"], target)
 
 # ---------------------------------------------------------------- names of art
 def write_names():

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/CanvasGroup.h"
@@ -30,6 +31,7 @@ Runtime::Runtime(std::unique_ptr<Platform> platform)
     platform_->Bind(*this);
     scene_.RegisterComponent<Camera>("Camera");
     scene_.RegisterComponent<SpriteRenderer>("SpriteRenderer");
+    scene_.RegisterComponent<SortingGroup>("SortingGroup");
     scene_.RegisterComponent<Tilemap>("Tilemap");
     scene_.RegisterComponent<Text>("Text");
     scene_.RegisterComponent<TextTypewriter>("TextTypewriter");

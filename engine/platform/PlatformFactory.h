@@ -3,6 +3,7 @@
 // --headless. The executable parses its options into PlatformOptions and calls MakePlatform.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Platform.h"
 
@@ -16,15 +17,19 @@ struct PlatformOptions {
     std::string fontPath;   // overrides the fontconfig lookup of the CJK font
     bool softwareRenderer = false;
     double headlessFrameTime = 1.0 / 60.0;
-    std::string screenshotFile;  // from --screenshot FILE@FRAME
-    long screenshotFrame = 0;
+    // From --screenshot FILE@FRAME, each given one written.
+    struct Screenshot {
+        std::string file;
+        long frame = 0;
+    };
+    std::vector<Screenshot> screenshots;
 };
 
 // Reads the value of --screenshot ("FILE@FRAME", FRAME a frame count from 1; "FILE" alone: frame
-// 1). False with a message when it is malformed.
+// 1) and adds it to the screenshots. False with a message when it is malformed.
 bool ParseScreenshotOption(const std::string& value, PlatformOptions& options, std::string& error);
 
-// The platform, with the screenshot (if any) scheduled. Null with the reason in error when no
+// The platform, with the screenshots (if any) scheduled. Null with the reason in error when no
 // window can be opened (no display).
 std::unique_ptr<Platform> MakePlatform(const PlatformOptions& options, std::string& error);
 

@@ -10,6 +10,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -77,39 +78,83 @@ void Renderer::DeserializeRenderer(const nlohmann::json& j) {
     layer = j.value("layer", layer);
 }
 
+void SortingGroup::Deserialize(const nlohmann::json& j) {
+    if (auto it = j.find("sortingLayer"); it != j.end()) {
+        if (it->is_number_integer())
+            sortingLayer = it->get<int>();
+        else if (it->is_string() && Runtime::HasCurrent())
+            sortingLayer = Runtime::Current().graphics().SortingLayerValue(it->get<std::string>());
+    }
+    sortingOrder = j.value("sortingOrder", sortingOrder);
+}
+
 namespace {
 struct Item {
     Renderer* renderer;
-    size_t seq;
     const Camera* only;  // the camera scope's camera, or none
 };
 
-// scoped: whether an object above already decided the camera scope.
-void CollectRenderers(const GameObject* g, std::vector<Item>& out, bool scoped, const Camera* only) {
-    if (!g->activeSelf() || g->destroyed()) return;
-    if (!scoped)
-        for (auto& c : g->components())
-            if (auto* s = dynamic_cast<const CameraScope*>(c.get())) {
-                scoped = true;
-                only = s->ScopeCamera();
-                break;
+// One sorting unit: a renderer, or a sorting group whose members sort among themselves.
+struct Entry {
+    int sortingLayer, sortingOrder;
+    Renderer* renderer;  // null for a group
+    const Camera* only;
+    size_t group;  // the group's index, for a group
+};
+
+// The entries of the scene (list 0) and of each sorting group, each list in scene order.
+struct Collected {
+    std::vector<std::vector<Entry>> lists;
+
+    // scoped: whether an object above already decided the camera scope; groupRoot: g's own
+    // sorting group is the list being filled.
+    void Add(const GameObject* g, size_t list, bool scoped, const Camera* only, bool groupRoot) {
+        if (!g->activeSelf() || g->destroyed()) return;
+        if (!scoped)
+            for (auto& c : g->components())
+                if (auto* s = dynamic_cast<const CameraScope*>(c.get())) {
+                    scoped = true;
+                    only = s->ScopeCamera();
+                    break;
+                }
+        if (!groupRoot)
+            if (auto* sg = g->GetComponent<SortingGroup>(); sg && sg->enabled()) {
+                const size_t inner = lists.size();
+                lists.emplace_back();
+                lists[list].push_back({sg->sortingLayer, sg->sortingOrder, nullptr, only, inner});
+                Add(g, inner, scoped, only, true);
+                return;
             }
-    for (auto& c : g->components())
-        if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled())
-            out.push_back({r, out.size(), only});
-    for (auto& ch : g->children()) CollectRenderers(ch.get(), out, scoped, only);
-}
+        for (auto& c : g->components())
+            if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled())
+                lists[list].push_back({r->sortingLayer, r->sortingOrder, r, only, 0});
+        for (auto& ch : g->children()) Add(ch.get(), list, scoped, only, false);
+    }
+
+    // Sorted by sorting layer, then order, then scene order; a group's members stand in its place.
+    void Flatten(size_t list, std::vector<Item>& out) {
+        auto& entries = lists[list];
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+            return a.sortingOrder < b.sortingOrder;
+        });
+        for (const Entry& e : entries) {
+            if (e.renderer)
+                out.push_back({e.renderer, e.only});
+            else
+                Flatten(e.group, out);
+        }
+    }
+};
 }  // namespace
 
 void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphics, double time) {
     device.BeginFrame();
+    Collected collected;
+    collected.lists.emplace_back();
+    for (auto& r : scene.roots()) collected.Add(r.get(), 0, false, nullptr, false);
     std::vector<Item> all;
-    for (auto& r : scene.roots()) CollectRenderers(r.get(), all, false, nullptr);
-    std::stable_sort(all.begin(), all.end(), [](const Item& a, const Item& b) {
-        if (a.renderer->sortingLayer != b.renderer->sortingLayer)
-            return a.renderer->sortingLayer < b.renderer->sortingLayer;
-        return a.renderer->sortingOrder < b.renderer->sortingOrder;
-    });
+    collected.Flatten(0, all);
     Vector2Int out = device.OutputSize();
     const std::vector<Camera*> cameras = Camera::AllCameras(scene);
     auto clipOf = [&](Camera* cam) {

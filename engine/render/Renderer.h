@@ -2,7 +2,8 @@
 // The base of everything a camera draws: sprites, tile maps, texts, and the UI toolkit's widgets.
 // Each frame the scene renderer takes, for each camera in depth order, the enabled renderers of
 // active objects whose layer the camera sees (or, below a camera scope, that belong to the camera), sorts
-// them by sorting layer, then order in layer, then scene order, and calls Draw on each.
+// them by sorting layer, then order in layer, then scene order (the renderers below a SortingGroup
+// sorted among themselves, in the group's place), and calls Draw on each.
 #include <string>
 
 #include "engine/core/Math.h"

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene onto a device: every camera in depth order, each clearing (or not) its viewport and
-// drawing its renderers sorted by sorting layer, order in layer and scene order.
+// drawing its renderers sorted by sorting layer, order in layer and scene order, a sorting group
+// (SortingGroup) sorted as one renderer with its members in its place.
 #include <vector>
 
 namespace engine {

@@ -21,45 +21,59 @@ void ColorChartTransformer::Init(EM_Job jobID, EM_Faction faction,
     reportedNothingToRecolour = false;
 }
 
-void ColorChartTransformer::LateUpdate(const Role& role) {
-    std::shared_ptr<SwapSpriteRenderer> renderer =
-        chartInfo ? chartInfo->sourceRenderer.lock() : std::shared_ptr<SwapSpriteRenderer>();
-    if ((!renderer || !renderer->sprite) && !reportedNothingToRecolour) {
-        reportedNothingToRecolour = true;
-        DebugUtil::LogWarning("角色 " + role.Name + " 需要换色, 但没有可换色的贴图!", DebugUtil::黄);
-    }
-    LateUpdate(role.IsActive);
-}
+void ColorChartTransformer::LateUpdate(const Role& role) { Step(role.IsActive, &role); }
 
-void ColorChartTransformer::LateUpdate(bool isActive) {
+void ColorChartTransformer::LateUpdate(bool isActive) { Step(isActive, nullptr); }
+
+namespace {
+bool DrawnInEnemyPalette(const SO_Job& job) {
+    return std::find(job.jobTypeList.begin(), job.jobTypeList.end(), EM_JobTag::法皇) != job.jobTypeList.end();
+}
+std::shared_ptr<SO_ColorChart> SourceChart(const SO_Job& job, bool isActive) {
+    if (DrawnInEnemyPalette(job)) return isActive ? job.颜色映射表敌人 : job.颜色映射表敌人待机;
+    return isActive ? job.颜色映射表玩家 : job.颜色映射表玩家待机;
+}
+// Null for a value that is not one of the four factions.
+std::shared_ptr<SO_ColorChart> TargetChart(const SO_Job& job, EM_Faction faction, bool isActive) {
+    switch (faction) {
+        case EM_Faction::玩家:
+            return isActive ? job.颜色映射表玩家 : job.颜色映射表玩家待机;
+        case EM_Faction::友方:
+            return isActive ? job.颜色映射表友方 : job.颜色映射表友方待机;
+        case EM_Faction::敌人:
+            return isActive ? job.颜色映射表敌人 : job.颜色映射表敌人待机;
+        case EM_Faction::中立:
+            return isActive ? job.颜色映射表中立 : job.颜色映射表中立待机;
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+void ColorChartTransformer::Step(bool isActive, const Role* role) {
     if (!chartInfo) return;
     std::shared_ptr<SwapSpriteRenderer> renderer = chartInfo->sourceRenderer.lock();
-    if (!renderer || !renderer->sprite || !renderer->enabled) return;
-    const SO_Job& job = *chartInfo->jobInfo;
-
-    const bool drawnInEnemyPalette =
-        std::find(job.jobTypeList.begin(), job.jobTypeList.end(), EM_JobTag::法皇) != job.jobTypeList.end();
-    if (drawnInEnemyPalette)
-        sourceColorChart = isActive ? job.颜色映射表敌人 : job.颜色映射表敌人待机;
-    else
-        sourceColorChart = isActive ? job.颜色映射表玩家 : job.颜色映射表玩家待机;
-
-    switch (chartInfo->sourceFaction) {
-        case EM_Faction::玩家:
-            targetColorChart = isActive ? job.颜色映射表玩家 : job.颜色映射表玩家待机;
-            break;
-        case EM_Faction::友方:
-            targetColorChart = isActive ? job.颜色映射表友方 : job.颜色映射表友方待机;
-            break;
-        case EM_Faction::敌人:
-            targetColorChart = isActive ? job.颜色映射表敌人 : job.颜色映射表敌人待机;
-            break;
-        case EM_Faction::中立:
-            targetColorChart = isActive ? job.颜色映射表中立 : job.颜色映射表中立待机;
-            break;
-        default:
-            throw std::out_of_range("sourceFaction");
+    if (!renderer || !renderer->sprite || !renderer->enabled) {
+        // A renderer that draws, for a unit whose faction's palette is not its drawing palette, yet
+        // shows no picture: nothing can be recoloured. A hidden one (the duel's battle figure
+        // between attacks) needs nothing, and neither does a unit shown in its drawing palette.
+        if (role && renderer && renderer->enabled && !reportedNothingToRecolour && chartInfo->jobInfo) {
+            auto from = SourceChart(*chartInfo->jobInfo, isActive);
+            auto to = TargetChart(*chartInfo->jobInfo, chartInfo->sourceFaction, isActive);
+            if (from && to && from->name != to->name) {
+                reportedNothingToRecolour = true;
+                DebugUtil::LogWarning("角色 " + role->Name + " 需要换色, 但没有可换色的贴图!", DebugUtil::黄);
+            }
+        }
+        return;
     }
+    const SO_Job& job = *chartInfo->jobInfo;
+    sourceColorChart = SourceChart(job, isActive);
+    const EM_Faction faction = chartInfo->sourceFaction;
+    if (faction != EM_Faction::玩家 && faction != EM_Faction::友方 && faction != EM_Faction::敌人 &&
+        faction != EM_Faction::中立)
+        throw std::out_of_range("sourceFaction");
+    targetColorChart = TargetChart(job, faction, isActive);
     // A job whose palettes did not resolve has nothing to swap with.
     if (!sourceColorChart || !targetColorChart) return;
 

@@ -32,7 +32,8 @@ public:
 
     // The job asset is SO_Job's entry for jobID (the table's missing-key error when it has none).
     void Init(EM_Job jobID, EM_Faction faction, const std::shared_ptr<SwapSpriteRenderer>& renderer);
-    // A unit that should be recoloured but shows no sprite is reported once per Init.
+    // A unit whose renderer draws and needs recolouring (its faction's palette is not the drawing
+    // palette) but shows no sprite is reported once per Init.
     void LateUpdate(const Role& role);
     // The same step for an owner that is not a unit record (the duel screen's slots): active or not.
     void LateUpdate(bool isActive);
@@ -54,6 +55,8 @@ public:
     const int mainID;
 
 private:
+    // The recolouring step; role, when given, names the unit in the report.
+    void Step(bool isActive, const Role* role);
     bool reportedNothingToRecolour = false;
 };
 

@@ -243,7 +243,8 @@ std::shared_ptr<SO_OriginRole> SO_OriginRole::FromJson(AssetReader& r) {
     o->lockTarget = r.Enum<EM_Role>("lockTarget");
     o->autoChangeMode = r.Flag("autoChangeMode");
     o->healerDistance = r.Int("healerDistance");
-    if (r.Has("onlyMoveTarget")) o->onlyMoveTarget = r.Cell("onlyMoveTarget");
+    o->onlyMoveTargetGiven = r.Has("onlyMoveTarget");
+    if (o->onlyMoveTargetGiven) o->onlyMoveTarget = r.Cell("onlyMoveTarget");
     else r.Int("onlyMoveTarget");
     o->onlyMoveAutoDuel = r.Flag("onlyMoveAutoDuel");
     return o;

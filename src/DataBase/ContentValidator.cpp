@@ -70,6 +70,22 @@ bool Inside(const SO_Map& map, Vector2Int cell) {
     return cell.x >= 0 && cell.x < map.size.x && cell.y >= 0 && cell.y < map.size.y;
 }
 
+// A 行军 unit (its main or secondary mode) walks to its march target: it needs one, on the map.
+void CheckMarchTargets(Checker& c, const SO_Level& level, const SO_Map& map) {
+    for (size_t r = 0; r < level.newRoles.size(); ++r) {
+        const SO_OriginRole& o = *level.newRoles[r];
+        if (o.mainRobotActionType != EM_RobotActionType::行军 && o.subRobotActionType != EM_RobotActionType::行军)
+            continue;
+        const std::string field = "newRoles[" + std::to_string(r) + "].onlyMoveTarget";
+        if (!o.onlyMoveTargetGiven)
+            c.Issue(level.file, field, "a 行军 unit (" + EnumName(o.id) + ") has no march target");
+        else if (!Inside(map, o.onlyMoveTarget))
+            c.Issue(level.file, field,
+                    "the march target (" + std::to_string(o.onlyMoveTarget.x) + ", " +
+                        std::to_string(o.onlyMoveTarget.y) + ") lies outside the map");
+    }
+}
+
 }  // namespace
 
 std::vector<ContentIssue> ContentValidator::Validate(const IContentSource& source, bool requireComplete) {
@@ -203,6 +219,7 @@ std::vector<ContentIssue> ContentValidator::Validate(const IContentSource& sourc
             continue;
         }
         const SO_Map& m = **found;
+        CheckMarchTargets(c, *level, m);
         std::unordered_set<Vector2Int> taken;
         for (size_t i = 0; i < level->positions.size(); ++i) {
             if (!Inside(m, level->positions[i])) c.Issue(level->file, "positions[" + std::to_string(i) + "]", "cell outside the map");

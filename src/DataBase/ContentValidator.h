@@ -2,7 +2,7 @@
 // Checks loaded and linked content: every reference resolves (item, job, role, skill, bonus, affix,
 // tile, audio, sprite), every cell of every map has a terrain record, required assets exist, every
 // job offers at least four weapon slots, levels and their maps agree, no placed unit has a heal mode
-// as its secondary mode. Enumeration values out of range are refused while reading. Used at
+// as its secondary mode, every 行军 unit has a march target on its level's map. Enumeration values out of range are refused while reading. Used at
 // start-up, by tools/validate-content and by the tests.
 #include <vector>
 

@@ -39,6 +39,8 @@ struct SO_OriginRole {
     bool autoChangeMode = false;
     int healerDistance = 0;
     Vector2Int onlyMoveTarget;
+    // Whether the placement names its march target (a 行军 unit must: (0, 0) is a cell like any other).
+    bool onlyMoveTargetGiven = false;
     bool onlyMoveAutoDuel = false;
 
     // As authored, resolved into items and dropItems by the linker (dropItemIDs[i] is dropItems[i]'s).

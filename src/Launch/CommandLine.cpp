@@ -22,7 +22,7 @@ std::string Usage() {
            "  --log FILE             also write every log line to FILE\n"
            "  --seed N               seed the shared random source\n"
            "  --input-script FILE    scripted taps and keys at given frames\n"
-           "  --screenshot FILE@N    write a PNG of frame N to FILE\n";
+           "  --screenshot FILE@N    write a PNG of frame N to FILE (may be given more than once)\n";
 }
 
 std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -74,12 +74,13 @@ std::optional<GameOptions> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             auto at = v.rfind('@');
-            if (at == std::string::npos || at == 0 || !ParseLong(v.substr(at + 1), o.screenshotFrame) ||
-                o.screenshotFrame < 0) {
+            GameOptions::Screenshot shot;
+            if (at == std::string::npos || at == 0 || !ParseLong(v.substr(at + 1), shot.frame) || shot.frame < 0) {
                 error = "--screenshot needs FILE@FRAME, not \"" + v + "\"";
                 return std::nullopt;
             }
-            o.screenshotFile = v.substr(0, at);
+            shot.file = v.substr(0, at);
+            o.screenshots.push_back(std::move(shot));
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;

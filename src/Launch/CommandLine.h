@@ -18,8 +18,12 @@ struct GameOptions {
     std::string logFile;
     std::optional<uint32_t> seed;
     std::string inputScript;
-    std::string screenshotFile;
-    long screenshotFrame = -1;
+    // Every --screenshot given, in the order given: each is written.
+    struct Screenshot {
+        std::string file;
+        long frame = -1;
+    };
+    std::vector<Screenshot> screenshots;
 };
 
 // Parses argv; on a malformed or unknown option returns nullopt and sets error.

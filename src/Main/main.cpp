@@ -31,8 +31,7 @@ int main(int argc, char** argv) {
         platformOptions.width = 1920;
         platformOptions.height = 1080;
     }
-    platformOptions.screenshotFile = options->screenshotFile;
-    platformOptions.screenshotFrame = options->screenshotFrame;
+    for (const auto& shot : options->screenshots) platformOptions.screenshots.push_back({shot.file, shot.frame});
     auto platform = engine::MakePlatform(platformOptions, error);
     if (!platform) {
         std::fprintf(stderr, "ostrel: %s\n", error.c_str());

@@ -197,6 +197,9 @@ protected:
 };
 
 TEST_F(CampaignFlowTest, TheWholeCampaignFromTheOpeningToItsEnd) {
+    // The duels' draws come from a fixed seed: unseeded, a miss against 维洛 on his 堡垒 (30 more
+    // evasion) and his counter could end the prince before the boss falls.
+    e.rt().random().Seed(20261229);
     const int last = Config().MAX_ACCESS_LEVEL;
     ASSERT_GE(last, 1);
     NewGameFromTheMenu();

@@ -3,7 +3,8 @@
 // the campaign has a reinforcement, a victory other than a death and level 1's tutorial, every job
 // and skill appears on a unit some level places (its job from the placement, its skills from its job
 // and its character), every AI mode is some computer unit's, and every speaking character has a
-// portrait. Each check lists what is missing.
+// portrait; level 1's boss stands on the fort he holds, its old man turns ally before any turn and
+// only marching units name a march target. Each check lists what is missing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -237,6 +238,38 @@ TEST_F(CampaignContent, EveryAIModeIsAComputerUnits) {
                 modes.insert({a->changeFactionData.mainRobotActionType, a->changeFactionData.subRobotActionType});
     }
     EXPECT_EQ(Missing(modes), "") << "AI modes no computer unit uses";
+}
+
+// Level 1 as its text tells it: 维洛 holds the northern fort, standing on its 堡垒; the village's
+// old man the story wants evacuated, placed neutral, becomes an ally when the title ends, before any
+// faction's turn (the ally's first turn must not cut him down); of the levels' own placements only
+// units that march name a march target, and every one that marches does.
+TEST_F(CampaignContent, LevelOneAgreesWithItsStory) {
+    const auto& level = SO_Level::DB().At(1);
+    const SO_Map& map = *SO_Map::DB().At(1);
+    std::shared_ptr<SO_OriginRole> vero, oldMan;
+    for (const auto& o : level->newRoles) {
+        if (o->id == EM_Role::维洛) vero = o;
+        if (o->id == EM_Role::NPC_老人) oldMan = o;
+    }
+    ASSERT_TRUE(vero && oldMan);
+    ASSERT_EQ(vero->positions.size(), 1u);
+    ASSERT_NE(map[vero->positions[0]], nullptr);
+    EXPECT_EQ(map[vero->positions[0]]->tileName, "Tile_堡垒");
+    EXPECT_EQ(oldMan->faction, EM_Faction::中立);
+    bool madeAlly = false;
+    for (const auto& e : (*events_)[1])
+        for (const auto& a : e->gameEventActions)
+            if (auto* c = dynamic_cast<const SO_Action_ChangeFaction*>(a.get()))
+                madeAlly = madeAlly || (c->roleID == EM_Role::NPC_老人 && c->changeFactionData.targetFaction == EM_Faction::友方 &&
+                                        e->triggerTime == EM_GameEvent_TriggerTime::关卡标题动画结束时);
+    EXPECT_TRUE(madeAlly) << "the old man is made an ally when the title ends";
+    for (const auto& [id, placed] : SO_Level::DB())
+        for (const auto& o : placed->newRoles) {
+            const bool marches = o->mainRobotActionType == EM_RobotActionType::行军 ||
+                                 o->subRobotActionType == EM_RobotActionType::行军;
+            EXPECT_EQ(o->onlyMoveTargetGiven, marches) << "level " << id << " " << EnumName(o->id);
+        }
 }
 
 TEST_F(CampaignContent, EverySpeakerHasAPortrait) {

@@ -5,7 +5,9 @@
 // the attack order's entries in the top row, both figures on the ground in their factions' colours)
 // and two skill effects playing over the figures.
 // An enemy 剑士's and an enemy 射手's attack in level 1, taken at the same moment of their clips,
-// differ where the figures stand. OSTREL_DUEL_SHOTS=DIR keeps the pictures. Without a display the
+// differ where the figures stand. The experience and level-up windows opened over a duel cover both
+// figures (none of their colours shows inside the window's frame) and dim the rest of the page, the
+// unit's name and the 确定 label legible. OSTREL_DUEL_SHOTS=DIR keeps the pictures. Without a display the
 // test is skipped; tests/scripts/duel_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
@@ -21,6 +23,8 @@
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
 #include "UI/Battle/UI_Duel_Controller.h"
 #include "UI/Map/UI_Turn_Controller.h"
+#include "UI/Window/UI_Exp_Controller.h"
+#include "UI/Window/UI_LevelUp_Controller.h"
 #include "engine/anim/Animator.h"
 #include "support/WindowShotFixture.h"
 
@@ -188,6 +192,54 @@ TEST_F(DuelShots, SwordsmanAndArcherAttacksLookDifferent) {
         Frames(10);
     }
     EXPECT_GT(shots[0].Differing(shots[1], {760, 300, 1920, 780}), 2000) << "the attackers' figures";
+}
+
+// The experience and the level-up window over a duel in progress: drawn over both figures and
+// dimming the whole page behind them.
+TEST_F(DuelShots, AWindowOverTheDuelCoversAndDimsItsFigures) {
+    auto swordsman = Enemy("level1_剑士");
+    ASSERT_NE(swordsman, nullptr);
+    auto* prepare = Prepare(swordsman);
+    ASSERT_NE(prepare, nullptr);
+    Frames(20);
+    prepare->OnClickStart();
+    Frames(40);
+    auto blue = [](const engine::Color32& p) { return p.b > 150 && p.r < 80; };
+    auto red = [](const engine::Color32& p) { return p.r > 180 && p.g < 60 && p.b < 90; };
+    auto green = [](const engine::Color32& p) { return p.g > 150 && p.g > p.r + 50 && p.g > p.b + 50; };
+    {
+        ShotPicture s = Shot("duel_before_window");
+        ASSERT_GT(s.Count({560, 480, 1400, 700}, blue), 500) << "the left figure";
+        ASSERT_GT(s.Count({1100, 480, 1500, 700}, red), 500) << "the right figure";
+    }
+    auto& windows = Global::UI->UI->Window();
+    struct Step {
+        const char* name;
+        bool exp;         // the experience window, else the level-up window
+        Box frame;        // the window's frame on the screen
+        Box label;        // its 确定 button's label
+        Box unitName;     // the unit's name (the experience window's)
+    };
+    for (const Step& step : {Step{"exp_over_duel", true, {440, 380, 1480, 700}, {1190, 616, 1390, 664}, {440, 630, 680, 670}},
+                             Step{"levelup_over_duel", false, {460, 260, 1460, 820}, {1170, 740, 1370, 788}, {}}}) {
+        if (step.exp)
+            windows.Open<UI_Exp_Controller>(UI_Exp_Controller::ExpParam(hero, 30));
+        else
+            windows.Open<UI_LevelUp_Controller>(std::shared_ptr<Role>(hero));
+        Frames(30);
+        ShotPicture s = Shot(step.name);
+        EXPECT_LT(s.Count(step.frame, blue), 20) << step.name << ": the left figure shows through";
+        EXPECT_LT(s.Count(step.frame, red), 20) << step.name << ": the right figure shows through";
+        EXPECT_GT(s.Light(step.label), 100) << step.name << ": 确定";
+        if (step.exp) EXPECT_GT(s.Light(step.unitName), 150) << "the unit's name";
+        EXPECT_EQ(s.Count({0, 780, 1920, 1080}, green), 0) << step.name << ": the HP bars undimmed";
+        EXPECT_EQ(s.Count({0, 0, 1920, 1080}, red), 0) << step.name << ": an undimmed red figure";
+        if (step.exp)
+            windows.Close<UI_Exp_Controller>();
+        else
+            windows.Close<UI_LevelUp_Controller>();
+        Frames(5);
+    }
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // both counters 0, the same range shown), moved again, sent to attack an enemy placed beside it (the
 // duel's end given as the presentation gives it, by duelOver), ended; the other units end from the
 // menu and with 自动结束 on the turn ends by itself; the computer factions' banners follow (their
-// units end at once until the AI acts for them) and turn 2 begins with the player's banner. Without
+// units end at once until the AI acts for them; the village's old man, an ally since the opening
+// event, lives through them) and turn 2 begins with the player's banner. Without
 // any computer unit no computer banner opens.
 #include <algorithm>
 
 #include "DataBase/SO_Job.h"
 #include "DataBase/SO_Map.h"
+#include "DataBase/SO_Role.h"
 #include "Feature/Feature_Input.h"
 #include "Feature/Feature_Map.h"
 #include "Feature/Feature_Setting.h"
@@ -121,16 +123,19 @@ TEST_F(TurnFlowTest, ANewGamePlaysTheFirstTurnRound) {
 
     // Ally, enemy and neutral banners in turn (their units act and fight), then the player's turn 2.
     StepToStateThroughWindows("State_SelectTerrain", 6000);
-    // The neutral faction's only unit, the old man, may fall to the ally's attack before its turn;
-    // a faction without units has no turn.
-    bool neutralLeft = false;
+    // The old man the story wants evacuated, placed neutral, was made an ally by the opening event:
+    // the ally's first turn leaves him be, and the neutral faction, without units, has no turn.
+    std::shared_ptr<Role> oldMan;
     for (const auto& r : Global::ROLE->Robots().Values())
-        neutralLeft = neutralLeft || (r->Faction == EM_Faction::中立 && !r->IsDead);
-    std::vector<std::pair<int, EM_Faction>> expected{
-        {1, EM_Faction::玩家}, {1, EM_Faction::友方}, {1, EM_Faction::敌人}};
-    if (neutralLeft) expected.push_back({1, EM_Faction::中立});
-    expected.push_back({2, EM_Faction::玩家});
-    EXPECT_EQ(banners(), expected);
+        if (r->Database && r->Database->id == EM_Role::NPC_老人) oldMan = r;
+    ASSERT_NE(oldMan, nullptr);
+    EXPECT_FALSE(oldMan->IsDead);
+    EXPECT_EQ(oldMan->Faction, EM_Faction::友方);
+    EXPECT_EQ(oldMan->CellPosCurrent, (Vector2Int{2, 6}));
+    EXPECT_EQ(banners(), (std::vector<std::pair<int, EM_Faction>>{{1, EM_Faction::玩家},
+                                                                  {1, EM_Faction::友方},
+                                                                  {1, EM_Faction::敌人},
+                                                                  {2, EM_Faction::玩家}}));
     EXPECT_EQ(Global::DATA->CurrentTurnNumber, 2);
     EXPECT_EQ(Global::DATA->CurrentTurnFaction, EM_Faction::玩家);
     // Every unit can act again: the player's were readied at the end of their turn, each computer

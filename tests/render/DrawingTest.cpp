@@ -1,5 +1,6 @@
 // Pins what the headless backend draws when a capture is asked for: sprites land where the camera
-// puts them (y up) and fade with the canvas groups above them, sorting layer and order decide what is on top, the per-renderer texture override
+// puts them (y up) and fade with the canvas groups above them, sorting layer and order decide what is on top
+// (a sorting group's renderers as one unit in the group's place), the per-renderer texture override
 // replaces the sprite's pixels, tile maps draw their tiles; textures are readable and writable,
 // sprite sheets load from the art folder with their rectangles and pivots, and tiles load from a
 // tile asset naming a sprite, from an image, or as an animated tile from a list of sprites. A full
@@ -14,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/scene/CanvasGroup.h"
@@ -87,6 +89,27 @@ TEST_F(DrawingTest, SortingLayerThenOrderDecideWhatIsOnTop) {
     add({0, 255, 0, 255}, 0, 100);
     add({0, 0, 255, 255}, 1, -5);
     EXPECT_EQ(Capture(eng).at(100, 50), (Color32{255, 0, 0, 255}));
+}
+
+// A page holding a figure of order 2 over its order-0 backdrop, then a window of order 0 after
+// it: as groups, the window covers the figure, and a group's own order places it among the others.
+TEST_F(DrawingTest, ASortingGroupSortsItsRenderersAsOneUnit) {
+    auto add = [&](GameObject* parent, Color32 c, int order) {
+        auto* sr = eng.rt().scene().CreateObject("S", parent)->AddComponent<SpriteRenderer>();
+        sr->sprite = SolidSprite(c);
+        sr->sortingOrder = order;
+    };
+    auto* page = eng.rt().scene().CreateObject("Page");
+    add(page, {40, 40, 40, 255}, 0);
+    add(page, {255, 0, 0, 255}, 2);  // the figure, over its page
+    auto* window = eng.rt().scene().CreateObject("Window");
+    add(window, {0, 0, 255, 255}, 0);
+    EXPECT_EQ(Capture(eng).at(100, 50), (Color32{255, 0, 0, 255})) << "ungrouped, the order alone decides";
+    page->AddComponent<SortingGroup>();
+    window->AddComponent<SortingGroup>();
+    EXPECT_EQ(Capture(eng).at(100, 50), (Color32{0, 0, 255, 255})) << "the window after the page";
+    page->GetComponent<SortingGroup>()->sortingOrder = 1;
+    EXPECT_EQ(Capture(eng).at(100, 50), (Color32{255, 0, 0, 255})) << "the page's group ordered above";
 }
 
 TEST_F(DrawingTest, TextureOverrideReplacesTheSpritesPixels) {

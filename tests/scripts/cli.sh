@@ -2,7 +2,7 @@
 # The executable's options: usage and exit code 2 for an unknown option or an empty --data-dir, a
 # folder as --input-script refused (exit 2), a second game on a held data folder refused (exit 1) in
 # one line, the holder removing leftover temporary files; a headless run prints the launch lines in
-# queue order and the world's start.
+# queue order and the world's start; every --screenshot given is written.
 set -euo pipefail
 bin=$2/ostrel
 data=$(mktemp -d)
@@ -49,3 +49,11 @@ echo x > "$data/d3/preferences.json.tmp.00000000000000ff"
 [ -f "$data/d3/Saves/setting.ostrel" ]
 [ ! -e "$data/d3/Saves/save_1.ostrel.tmp.0123456789abcdef" ] && [ -f "$data/d3/Saves/save_1.ostrel.tmp" ]
 [ ! -e "$data/d3/preferences.json.tmp.00000000000000ff" ]
+
+# Every --screenshot given is written, each at its own frame.
+"$bin" --headless --frames 12 --data-dir "$data/d4" --screenshot "$data/first.png@4" \
+  --screenshot "$data/second.png@10" >"$data/out4"
+for shot in first second; do
+  [ -s "$data/$shot.png" ] || { echo "--screenshot $shot.png was not written"; exit 1; }
+  grep -q "screenshot written: $data/$shot.png" "$data/out4"
+done

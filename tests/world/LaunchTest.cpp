@@ -114,13 +114,19 @@ TEST(Launch, BrokenStartupStopsWithAClearError) {
 TEST(CommandLine, OptionsAndErrors) {
     std::string err;
     auto o =
-        ParseCommandLine({"--headless", "--frames", "40", "--seed", "7", "--screenshot", "a@b.png@12"}, err);
+        ParseCommandLine({"--headless", "--frames", "40", "--seed", "7", "--screenshot", "a@b.png@12",
+                          "--screenshot", "c.png@30"},
+                         err);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 40);
     EXPECT_EQ(*o->seed, 7u);
-    EXPECT_EQ(o->screenshotFile, "a@b.png");
-    EXPECT_EQ(o->screenshotFrame, 12);
+    // Each screenshot given is kept, in the order given.
+    ASSERT_EQ(o->screenshots.size(), 2u);
+    EXPECT_EQ(o->screenshots[0].file, "a@b.png");
+    EXPECT_EQ(o->screenshots[0].frame, 12);
+    EXPECT_EQ(o->screenshots[1].file, "c.png");
+    EXPECT_EQ(o->screenshots[1].frame, 30);
     struct Case {
         std::vector<std::string> args;
         std::string error;

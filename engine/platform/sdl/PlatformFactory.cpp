@@ -23,8 +23,7 @@ bool ParseScreenshotOption(const std::string& value, PlatformOptions& options, s
         error = "--screenshot: FILE is missing (FILE@FRAME)";
         return false;
     }
-    options.screenshotFile = file;
-    options.screenshotFrame = frame;
+    options.screenshots.push_back({file, frame});
     return true;
 }
 
@@ -38,7 +37,7 @@ std::unique_ptr<Platform> MakePlatform(const PlatformOptions& options, std::stri
         if (!sdl->Open(options, error)) return nullptr;
         p = std::move(sdl);
     }
-    if (!options.screenshotFile.empty()) p->CaptureScreenshot(options.screenshotFile, options.screenshotFrame);
+    for (const auto& shot : options.screenshots) p->CaptureScreenshot(shot.file, shot.frame);
     return p;
 }
 

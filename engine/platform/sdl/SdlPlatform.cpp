@@ -9,6 +9,7 @@
 #include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/platform/sdl/media/SdlMedia.h"
 #include "engine/platform/sdl/media/SdlRenderDevice.h"
 #include "engine/render/FontEngine.h"
@@ -68,6 +69,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
+    // Centred on a display smaller than the first size, the window would hang over its edges.
+    PlaceWindow(options.width, options.height);
     SDL_Renderer* r = nullptr;
     if (!SoftwareDriverAsked(options)) {
         r = SDL_CreateRenderer(window_, -1,
@@ -151,6 +154,10 @@ bool SdlPlatform::PollEvents(Input& input) {
         switch (e.type) {
             case SDL_QUIT:
                 keepRunning = false;
+                break;
+            case SDL_WINDOWEVENT:
+                // A window sized past its display (by the player or the window manager) comes back in.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepWindowInside();
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -308,12 +315,50 @@ void SdlPlatform::SetResolution(int width, int height, FullScreenMode mode, int 
             SDL_SetWindowFullscreen(window_, 0);
             SDL_MaximizeWindow(window_);
             break;
-        case FullScreenMode::Windowed:
+        case FullScreenMode::Windowed: {
             SDL_SetWindowFullscreen(window_, 0);
             SDL_RestoreWindow(window_);
-            if (width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+            int w = width, h = height;
+            if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+            PlaceWindow(w, h);
             break;
+        }
     }
+}
+
+bool SdlPlatform::UsableArea(ScreenRect& usable, WindowFrame& frame) const {
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0) display = 0;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 && SDL_GetDisplayBounds(display, &r) != 0) return false;
+    usable = {r.x, r.y, r.w, r.h};
+    // Without a window manager (or before it framed the window) there is no frame.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) frame = {left, top, right, bottom};
+    return true;
+}
+
+void SdlPlatform::PlaceWindow(int width, int height) {
+    ScreenRect usable;
+    WindowFrame frame;
+    if (!UsableArea(usable, frame)) {
+        SDL_SetWindowSize(window_, width, height);
+        return;
+    }
+    const ScreenRect placed = engine::PlaceWindow(usable, {width, height}, frame);
+    SDL_SetWindowSize(window_, placed.width, placed.height);
+    SDL_SetWindowPosition(window_, placed.x, placed.y);
+}
+
+void SdlPlatform::KeepWindowInside() {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
+    ScreenRect usable, window;
+    WindowFrame frame;
+    if (!UsableArea(usable, frame)) return;
+    SDL_GetWindowPosition(window_, &window.x, &window.y);
+    SDL_GetWindowSize(window_, &window.width, &window.height);
+    if (!LiesInside(usable, window, frame)) PlaceWindow(window.width, window.height);
 }
 
 void SdlPlatform::SetVSync(bool on) {

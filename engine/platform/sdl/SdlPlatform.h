@@ -15,6 +15,7 @@
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformFactory.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace engine {
 
@@ -55,6 +56,14 @@ private:
     Vector2 ToScreen(float windowX, float windowY) const;
     // Reads which renderer SDL made and whether its presents wait for the display.
     void UpdateRendererState(SDL_Renderer* r);
+    // The usable area of the display the window is on and the window's frame; false when SDL
+    // cannot tell.
+    bool UsableArea(ScreenRect& usable, WindowFrame& frame) const;
+    // Sizes the window to the wanted inner size, scaled down to fit, and centres it wholly inside
+    // that area. Called when the window opens and whenever it is set to a windowed size.
+    void PlaceWindow(int width, int height);
+    // Brings a windowed window that no longer lies inside its display's usable area back in.
+    void KeepWindowInside();
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderDevice> device_;

@@ -9,6 +9,7 @@
 #include "UI/Window/UIWindowView.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/scene/CanvasGroup.h"
 
 namespace Ostrel::UI {
@@ -66,6 +67,9 @@ std::shared_ptr<UIBaseController> UIBaseManager::CreateScreen(const Utility::Cla
     }
     if (!instance) Fail("未获取到资源 " + key);
     instance->setName(RemoveAll(instance->name(), "(Clone)"));
+    // Each screen is drawn as one unit in the order of its parent's screens: the figures of a page
+    // (sprites above its widgets) never rise over a window or a page opened after it.
+    if (!instance->GetComponent<engine::SortingGroup>()) instance->AddComponent<engine::SortingGroup>();
 
     UIBaseView* view = kind == ScreenKind::Panel ? static_cast<UIBaseView*>(instance->GetComponent<UIPanelView>())
                                                  : static_cast<UIBaseView*>(instance->GetComponent<UIWindowView>());
