@@ -1,16 +1,40 @@
-// One frame of drawing at 1920 x 1080 on SDL's software renderer (off-screen): a 25 x 20 level map
-// in six tile layers, 60 unit sprites and 40 texts (Chinese, some with markup). "Map" fills the
-// layers as a level does (full terrain, partial foreground and castle, a move range, highlights
-// and the cursor); "MapAllLayersFull" fills every cell of all six layers. Textures and glyphs are
-// uploaded and cached before timing, as they are after a level's first frame. "MapScaledBySdl" is
-// "Map" with SDL scaling, mirroring and tinting every draw itself instead of copying from copies at
-// on-screen size and tint.
+// One frame of drawing at 1920 x 1080 on SDL's software renderer (off-screen), each timed after
+// its textures and glyphs were uploaded by a first drawing, as they are after a screen's first frame.
+//
+// "Screen/..." are the game's own screens from its templates and level 1, reached in one headless
+// game as a player reaches them (taps on the opening, the title and the main menu, 开始游戏, the
+// overture, level 1's map with its HUD and units, the duel preparation against the enemy swordsman
+// and the duel itself): each is drawn as the window would draw it.
+//
+// "Map..." are a synthetic 25 x 20 level map in six tile layers, 60 unit sprites and 40 texts
+// (Chinese, some with markup): "Map" fills the layers as a level does (full terrain, partial
+// foreground and castle, a move range, highlights and the cursor); "MapAllLayersFull" fills every
+// cell of all six layers; "MapScaledBySdl" is "Map" with SDL scaling, mirroring and tinting every
+// draw itself instead of copying from copies at on-screen size and tint.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "DataBase/SO_Level.h"
+#include "Feature/Feature_Data.h"
+#include "Feature/Feature_Duel.h"
+#include "Feature/Feature_Operate.h"
+#include "Feature/Feature_Role/Feature_Role.h"
+#include "Feature/Feature_Setting.h"
+#include "Feature/Feature_UI.h"
+#include "Feature/Global.h"
+#include "Launch/GameApp.h"
+#include "UI/Battle/UI_DuelPrepare_Controller.h"
+#include "UI/Map/UI_Map_Controller.h"
+#include "UI/Menu/UI_MainMenu_Controller.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/media/SdlMedia.h"
 #include "engine/render/Camera.h"
@@ -106,3 +130,166 @@ BENCHMARK_CAPTURE(BM_Frame, MapAllLayersFull, true)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_Frame, MapScaledBySdl, false, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+using namespace Marovane::Runtime;
+
+// One headless game walked from screen to screen; each bench asks for its screen in turn.
+struct Game {
+    std::unique_ptr<Runtime> rt;
+    std::unique_ptr<InputDriver> driver;
+    std::unique_ptr<RenderDevice> device;
+    std::string failed;  // the step that did not come about
+
+    Game() {
+        rt = std::make_unique<Runtime>(std::make_unique<HeadlessPlatform>(1.0 / 60, engine::Vector2Int{1920, 1080}));
+        GameOptions options;
+        options.contentDir = std::string(OSTREL_SOURCE_DIR) + "/content";
+        char folder[] = "/tmp/ostrel-bench-render-XXXXXX";
+        options.dataDir = mkdtemp(folder) ? folder : "/tmp";
+        dataDir = options.dataDir;
+        PrepareRuntime(*rt, options);
+        LoadStartupScene(*rt);
+        driver = std::make_unique<InputDriver>(*rt);
+        device = MakeSurfaceRenderDevice(1920, 1080, true);
+    }
+    ~Game() {
+        driver.reset();
+        rt.reset();
+        Global::WORLD = nullptr;
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    bool Until(const std::function<bool()>& pred, int frames, const char* what) {
+        if (!failed.empty()) return false;
+        if (driver->StepUntil(pred, frames).satisfied) return true;
+        failed = what;
+        return false;
+    }
+    template <class T>
+    static bool PageIs() {
+        return Global::UI && Global::UI->UI && Global::UI->UI->Panel().CurrentIsType<T>();
+    }
+    static bool StateIs(const char* name) {
+        auto* s = Global::OPERATE ? Global::OPERATE->FSM.CurrentState : nullptr;
+        return s && s->hasEnter && s->ID.shortName == name;
+    }
+    void Render() { SceneRenderer::Render(rt->scene(), *device, rt->graphics(), rt->time().time()); }
+    std::string dataDir;
+    UI_DuelPrepare_Controller* prepare = nullptr;
+    size_t stage = 0;  // the next step to take
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+std::shared_ptr<Role> EnemySwordsman() {
+    for (const auto& r : Global::ROLE->Robots().Values())
+        if (r->SoldierSign.find("level1_剑士") != std::string::npos) return r;
+    return nullptr;
+}
+
+// The steps from the start to each screen, in the order a player takes them.
+const std::vector<std::pair<const char*, std::function<bool(Game&)>>>& Steps() {
+    static const std::vector<std::pair<const char*, std::function<bool(Game&)>>> steps = {
+        {"the opening",
+         [](Game& g) {
+             if (!g.Until([] { return Global::UI != nullptr && Global::UI->UI != nullptr; }, 900, "the start-up"))
+                 return false;
+             g.driver->Step(30);
+             return true;
+         }},
+        {"the title",
+         [](Game& g) {
+             g.driver->Tap(960, 540);
+             g.driver->Step(10);
+             return true;
+         }},
+        {"the main menu",
+         [](Game& g) {
+             g.driver->Tap(960, 540);
+             if (!g.Until([] { return Game::PageIs<UI_MainMenu_Controller>(); }, 60, "the main menu")) return false;
+             g.driver->Step(10);
+             return true;
+         }},
+        {"the overture",
+         [](Game& g) {
+             g.driver->Tap(960, 316);  // 开始游戏
+             if (!g.Until([] { return Game::StateIs("State_OvertureAnime"); }, 60, "the overture")) return false;
+             g.driver->Step(150);
+             return true;
+         }},
+        {"level 1's map with its HUD and units",
+         [](Game& g) {
+             Global::SETTING->SetData().关卡剧情 = false;
+             Global::SETTING->SetData().新手教程 = false;
+             g.driver->Down(960, 540);
+             if (!g.Until([] { return Game::StateIs("State_SelectTerrain"); }, 3000, "level 1's map")) return false;
+             g.driver->Up();
+             g.driver->Step(30);
+             return Game::PageIs<UI_Map_Controller>();
+         }},
+        {"the duel preparation with its forecast",
+         [](Game& g) {
+             auto hero = Global::ROLE->GetHero();
+             auto target = EnemySwordsman();
+             if (!hero || !target) return false;
+             auto beside = hero->CellPosCurrent;
+             beside.x += 1;
+             Global::ROLE->Teleport(target, beside);
+             target->CellPosCurrent = beside;
+             Global::DUEL->challenger = hero;
+             Global::DUEL->acceptor = target;
+             Global::DATA->CurrentTurnFaction = EM_Faction::玩家;
+             g.prepare = Global::UI->UI->Panel().Open<UI_DuelPrepare_Controller>();
+             if (!g.prepare) return false;
+             g.driver->Step(20);
+             return true;
+         }},
+        {"a duel in progress",
+         [](Game& g) {
+             g.prepare->OnClickStart();
+             g.driver->Step(40);
+             return true;
+         }},
+    };
+    return steps;
+}
+
+// Takes the game through the steps up to screen `stage`, those not yet taken.
+void DrawScreen(benchmark::State& state, size_t stage) {
+    Game& g = TheGame();
+    const auto& steps = Steps();
+    while (g.failed.empty() && g.stage <= stage) {
+        if (!steps[g.stage].second(g) && g.failed.empty()) g.failed = steps[g.stage].first;
+        ++g.stage;
+    }
+    if (!g.failed.empty()) {
+        state.SkipWithError(("did not reach the screen: " + g.failed).c_str());
+        return;
+    }
+    g.Render();  // uploads textures and fills the glyph atlas
+    for (auto _ : state) g.Render();
+    state.SetLabel(std::string(steps[stage].first) + ", 1920x1080 software");
+}
+
+void BM_Screen_Opening(benchmark::State& state) { DrawScreen(state, 0); }
+void BM_Screen_Title(benchmark::State& state) { DrawScreen(state, 1); }
+void BM_Screen_MainMenu(benchmark::State& state) { DrawScreen(state, 2); }
+void BM_Screen_Overture(benchmark::State& state) { DrawScreen(state, 3); }
+void BM_Screen_LevelMapWithHud(benchmark::State& state) { DrawScreen(state, 4); }
+void BM_Screen_DuelPreparation(benchmark::State& state) { DrawScreen(state, 5); }
+void BM_Screen_Duel(benchmark::State& state) { DrawScreen(state, 6); }
+
+}  // namespace
+
+BENCHMARK(BM_Screen_Opening)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_Title)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_MainMenu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_Overture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_LevelMapWithHud)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_DuelPreparation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Screen_Duel)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,14 @@
-// The game's start headless, as a player's machine runs it: the process started with
-// `--headless --frames 1` on a fresh data folder and waited for, start to end.
+// The game's start headless, as a player's machine runs it: the process started with `--headless`
+// on a fresh data folder, timed from the start until its log says "启动完成" (the launch tasks done,
+// the content loaded, the features added and the opening window open). The game then runs on to
+// its last frame and is waited for outside the timing (the time is the bench's own, taken by hand).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,37 +17,61 @@ extern char** environ;
 
 namespace {
 
-void BM_HeadlessOneFrame(benchmark::State& state) {
+constexpr const char* kStarted = "启动完成";
+
+void BM_StartupToTheOpening(benchmark::State& state) {
     char folder[] = "/tmp/ostrel-bench-startup-XXXXXX";
     if (!mkdtemp(folder)) {
         state.SkipWithError("no temporary folder");
         return;
     }
     const std::string game = OSTREL_GAME_BINARY;
-    std::string a0 = game, a1 = "--headless", a2 = "--frames", a3 = "1", a4 = "--data-dir", a5 = folder;
+    std::string a0 = game, a1 = "--headless", a2 = "--frames", a3 = "40", a4 = "--data-dir", a5 = folder;
     char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), a5.data(), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     for (auto _ : state) {
+        int out[2];
+        if (pipe(out) != 0) {
+            state.SkipWithError("no pipe");
+            break;
+        }
+        posix_spawn_file_actions_t io;
+        posix_spawn_file_actions_init(&io);
+        posix_spawn_file_actions_adddup2(&io, out[1], 1);
+        posix_spawn_file_actions_addclose(&io, out[0]);
+        posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+        const auto start = std::chrono::steady_clock::now();
         pid_t pid = 0;
-        if (posix_spawn(&pid, game.c_str(), &quiet, nullptr, argv, environ) != 0) {
+        const int spawned = posix_spawn(&pid, game.c_str(), &io, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&io);
+        close(out[1]);
+        if (spawned != 0) {
+            close(out[0]);
             state.SkipWithError("cannot start the game");
             break;
         }
+        std::string seen;
+        bool started = false;
+        char buf[4096];
+        for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) {
+            seen.append(buf, size_t(n));
+            if (!started && seen.find(kStarted) != std::string::npos) {
+                started = true;
+                state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            if (seen.size() > 8192) seen.erase(0, seen.size() - 64);  // keep a line's tail
+        }
+        close(out[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the game did not end cleanly");
+        if (!started || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError(started ? "the game did not end cleanly" : "the log never said 启动完成");
             break;
         }
     }
-    posix_spawn_file_actions_destroy(&quiet);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace
 
-BENCHMARK(BM_HeadlessOneFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartupToTheOpening)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -1,5 +1,8 @@
 #include "engine/render/Graphics.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetStore.h"
@@ -11,6 +14,26 @@ namespace engine {
 
 namespace {
 void LogLoadError(const std::string& text) { LogSink::Default().Write(LogLevel::Error, text); }
+
+// The size in a PNG file's header (its signature and a well-formed first chunk, IHDR), within
+// the codec's limits; false for anything else, which is then decoded at once.
+bool PngSize(const std::string& b, int& w, int& h) {
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 33 || std::memcmp(b.data(), sig, 8) != 0 || std::memcmp(b.data() + 12, "IHDR", 4) != 0)
+        return false;
+    auto u32 = [&](size_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(b.data() + at);
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    if (u32(8) != 13) return false;
+    const uint32_t pw = u32(16), ph = u32(20);
+    if (pw == 0 || ph == 0 || pw > 1u << 30 || ph > 1u << 30 ||
+        (long long)pw * (long long)ph > ImageCodec::maxPixels)
+        return false;
+    w = int(pw);
+    h = int(ph);
+    return true;
+}
 }  // namespace
 
 Graphics::Graphics(AssetStore& assets, ImageCodec& codec, FontEngine& fonts)
@@ -28,12 +51,28 @@ TexturePtr Graphics::LoadTexture(const std::string& address) {
         LogLoadError("texture \"" + address + "\": " + err);
         return nullptr;
     }
-    Image img;
-    if (!codec_.Decode(bytes, img, err)) {
-        LogLoadError("texture \"" + address + "\" (" + e->relativePath + "): " + err);
-        return nullptr;
+    TexturePtr t;
+    int w = 0, h = 0;
+    if (PngSize(bytes, w, h)) {
+        // Decoded when first drawn or read: a screen made ahead of time (the duel page) holds only
+        // the compressed bytes of the pictures it has not shown yet.
+        t = std::make_shared<Texture>(
+            address, w, h,
+            [codec = &codec_, alive = std::weak_ptr<const bool>(alive_), bytes = std::move(bytes), address,
+             file = e->relativePath](Image& img) {
+                std::string error = "decoded after its graphics were gone";
+                if (!alive.expired() && codec->Decode(bytes, img, error)) return true;
+                LogLoadError("texture \"" + address + "\" (" + file + "): " + error);
+                return false;
+            });
+    } else {
+        Image img;
+        if (!codec_.Decode(bytes, img, err)) {
+            LogLoadError("texture \"" + address + "\" (" + e->relativePath + "): " + err);
+            return nullptr;
+        }
+        t = std::make_shared<Texture>(address, std::move(img));
     }
-    auto t = std::make_shared<Texture>(address, std::move(img));
     textures_[address] = t;
     return t;
 }

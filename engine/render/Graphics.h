@@ -48,6 +48,9 @@ private:
     std::map<std::string, std::unique_ptr<SpriteSheet>> sheets_;
     std::map<std::string, TilePtr> tiles_;
     std::map<std::string, int> sortingLayers_{{"Default", 0}};
+    // Deferred decodes hold it weakly: a texture that outlives these graphics (and their codec)
+    // decodes to nothing.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace engine

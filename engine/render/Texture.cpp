@@ -7,29 +7,54 @@ std::atomic<uint64_t> gNextTextureId{1};
 }
 
 Texture::Texture(std::string name, int width, int height)
-    : name_(std::move(name)), image_(width, height), id_(gNextTextureId++) {}
+    : name_(std::move(name)), image_(width, height), width_(image_.width), height_(image_.height),
+      id_(gNextTextureId++) {}
 
 Texture::Texture(std::string name, Image image)
     : name_(std::move(name)), image_(std::move(image)), id_(gNextTextureId++) {
     if (image_.pixels.size() != size_t(image_.width) * size_t(image_.height)) image_ = Image(0, 0);
+    width_ = image_.width;
+    height_ = image_.height;
+}
+
+Texture::Texture(std::string name, int width, int height, std::function<bool(Image&)> decode)
+    : name_(std::move(name)), decode_(std::move(decode)), width_(width), height_(height),
+      id_(gNextTextureId++) {}
+
+void Texture::Decode() const {
+    auto decode = std::move(decode_);
+    decode_ = nullptr;
+    Image img;
+    if (decode(img) && img.width == width_ && img.height == height_ &&
+        img.pixels.size() == size_t(img.width) * size_t(img.height)) {
+        image_ = std::move(img);
+    } else {
+        image_ = Image(0, 0);
+        width_ = height_ = 0;
+    }
 }
 
 bool Texture::SetPixels32(const std::vector<Color32>& pixels) {
-    if (pixels.size() != image_.pixels.size()) return false;
+    if (pixels.size() != Pixels().pixels.size()) return false;
     image_.pixels = pixels;
     return true;
 }
 
-Color32 Texture::GetPixel(int x, int y) const { return image_.Contains(x, y) ? image_.at(x, y) : Color32{}; }
+Color32 Texture::GetPixel(int x, int y) const {
+    const Image& img = Pixels();
+    return img.Contains(x, y) ? img.at(x, y) : Color32{};
+}
 
 void Texture::SetPixel(int x, int y, Color32 c) {
-    if (image_.Contains(x, y)) image_.at(x, y) = c;
+    Image& img = Pixels();
+    if (img.Contains(x, y)) img.at(x, y) = c;
 }
 
 bool Texture::opaque() const {
     if (opaqueVersion_ != version_) {
-        opaque_ = !image_.pixels.empty();
-        for (auto& p : image_.pixels)
+        const Image& img = Pixels();
+        opaque_ = !img.pixels.empty();
+        for (auto& p : img.pixels)
             if (p.a != 255) {
                 opaque_ = false;
                 break;

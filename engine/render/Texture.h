@@ -4,6 +4,7 @@
 // reading the pixels, writing new ones and applying them.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,20 +20,25 @@ class Texture {
 public:
     Texture(std::string name, int width, int height);
     Texture(std::string name, Image image);
+    // A texture of a known size whose pixels are made by decode when they are first asked for
+    // (drawing, reading or writing them). A decode that fails leaves an empty 0 x 0 texture.
+    Texture(std::string name, int width, int height, std::function<bool(Image&)> decode);
 
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
-    int width() const { return image_.width; }
-    int height() const { return image_.height; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Whether the pixels are in memory (a deferred texture before its first use is not).
+    bool decoded() const { return !decode_; }
 
     // Pixels in rows from the top, left to right.
-    const std::vector<Color32>& GetPixels32() const { return image_.pixels; }
+    const std::vector<Color32>& GetPixels32() const { return Pixels().pixels; }
     // Replaces all pixels; ignored when the count differs from width x height.
     bool SetPixels32(const std::vector<Color32>& pixels);
     Color32 GetPixel(int x, int y) const;  // transparent black outside
     void SetPixel(int x, int y, Color32 c);
-    const Image& image() const { return image_; }
-    Image& mutableImage() { return image_; }
+    const Image& image() const { return Pixels(); }
+    Image& mutableImage() { return Pixels(); }
     // Marks the pixels changed: drawing backends upload them again before the next draw.
     void Apply() { ++version_; }
 
@@ -46,8 +52,16 @@ public:
     WrapMode wrapMode = WrapMode::Clamp;
 
 private:
+    Image& Pixels() const {
+        if (decode_) Decode();
+        return image_;
+    }
+    void Decode() const;
+
     std::string name_;
-    Image image_;
+    mutable Image image_;
+    mutable std::function<bool(Image&)> decode_;
+    mutable int width_ = 0, height_ = 0;
     uint64_t id_;
     uint32_t version_ = 1;
     mutable uint32_t opaqueVersion_ = 0;

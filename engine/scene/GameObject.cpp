@@ -9,6 +9,7 @@ namespace engine {
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    if (gameObject_) gameObject_->TouchScene();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) return;
     if (e) {
         if (!awoken_) {
@@ -33,6 +34,10 @@ GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(st
 
 GameObject::~GameObject() = default;
 
+void GameObject::TouchScene() {
+    if (scene_) scene_->MarkStructureChanged();
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->parent_)
         if (!g->activeSelf_) return false;
@@ -43,6 +48,7 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool before = activeInHierarchy();
     activeSelf_ = active;
+    TouchScene();
     bool after = activeInHierarchy();
     if (suppressHooks_ || before == after) return;
     if (after)
@@ -88,6 +94,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     components_.push_back(c);
     ForgetLookups();
+    TouchScene();
     if (suppressHooks_ || !activeInHierarchy()) return;
     c->awoken_ = true;
     c->Awake();
@@ -107,6 +114,7 @@ void GameObject::RemoveComponent(Component* c) {
     }
     keep->destroyed_ = true;
     ForgetLookups();
+    TouchScene();
     keep->OnDestroy();
     components_.erase(std::find(components_.begin(), components_.end(), keep));
     ForgetLookups();
@@ -148,6 +156,7 @@ void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
     fromList.erase(std::remove(fromList.begin(), fromList.end(), self), fromList.end());
     parent_ = p;
     (p ? p->children_ : scene_->roots_).push_back(self);
+    TouchScene();
     if (worldPositionStays) setPosition(world);
     bool nowActive = activeInHierarchy();
     if (suppressHooks_ || wasActive == nowActive) return;
@@ -170,6 +179,7 @@ void GameObject::SetSiblingIndex(int i) {
     list.erase(std::remove(list.begin(), list.end(), self), list.end());
     i = std::clamp(i, 0, int(list.size()));
     list.insert(list.begin() + i, self);
+    TouchScene();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -230,6 +240,7 @@ void GameObject::MarkDestroyed() {
         if (c->awoken_) c->OnDestroy();
     }
     destroyed_ = true;
+    TouchScene();
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ namespace engine {
 class Scene;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
+    friend class Component;
+
 public:
     GameObject(Scene* scene, std::string name);
     ~GameObject();
@@ -126,6 +128,8 @@ private:
     void Activate();    // Awake + OnEnable down the tree for objects now active in hierarchy
     void Deactivate();  // OnDisable down the tree
     void MarkDestroyed();
+    // Tells the scene that its frame passes must gather their components again.
+    void TouchScene();
 
     Scene* scene_;
     std::string name_;

@@ -14,6 +14,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto g = std::make_shared<GameObject>(this, std::move(name));
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
+    MarkStructureChanged();
     return g.get();
 }
 
@@ -43,6 +44,7 @@ void Scene::DestroyImmediate(GameObject* obj) {
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
     obj->parent_ = nullptr;
+    MarkStructureChanged();
 }
 
 void Scene::DestroyAll() {
@@ -50,6 +52,8 @@ void Scene::DestroyAll() {
     for (auto& r : roots) DestroyImmediate(r.get());
     roots_.clear();
     pendingDestroy_.clear();
+    MarkStructureChanged();
+    if (passDepth_ == 0) kept_.reset();
 }
 
 void Scene::FlushDestroyed() {
@@ -67,7 +71,7 @@ void Scene::ReportError(const char* hook, const std::exception_ptr& e) {
         LogSink::Default().Write(LogLevel::Error, text);
 }
 
-void Scene::Collect(GameObject* g, std::vector<std::weak_ptr<Component>>& out) {
+void Scene::Collect(GameObject* g, ComponentList& out) {
     if (!g->activeSelf_ || g->destroyed_) return;
     for (auto& c : g->components_)
         if (c->enabled_ && !c->destroyed_) out.push_back(c);
@@ -75,14 +79,28 @@ void Scene::Collect(GameObject* g, std::vector<std::weak_ptr<Component>>& out) {
 }
 
 void Scene::RunPass(Pass pass) {
-    snapshot_.clear();
-    for (auto& r : roots_) Collect(r.get(), snapshot_);
-    // Snapshot is copied: a hook may start a nested pass through a test driver.
-    auto list = snapshot_;
+    if (!kept_ || keptVersion_ != structureVersion_) {
+        auto list = std::make_shared<ComponentList>();
+        list->reserve(keptCapacity_);
+        for (auto& r : roots_) Collect(r.get(), *list);
+        keptCapacity_ = list->size();
+        kept_ = std::move(list);
+        keptVersion_ = structureVersion_;
+    }
+    // Held for the whole pass: hooks may change the tree or start a nested pass (test drivers).
+    const std::shared_ptr<const ComponentList> list = kept_;
+    const unsigned long long version = keptVersion_;
+    struct Depth {
+        int& d;
+        explicit Depth(int& v) : d(v) { ++d; }
+        ~Depth() { --d; }
+    } depth(passDepth_);
+    // Every component of the list was active and enabled when it was gathered; only after a change
+    // since then does each need asking again.
+    auto live = [&](const Component& c) { return structureVersion_ == version || c.isActiveAndEnabled(); };
     if (pass == Pass::Update) {
-        for (auto& w : list) {
-            auto c = w.lock();
-            if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+        for (auto& c : *list) {
+            if (c->started_ || !live(*c)) continue;
             c->started_ = true;
             try {
                 c->Start();
@@ -91,9 +109,8 @@ void Scene::RunPass(Pass pass) {
             }
         }
     }
-    for (auto& w : list) {
-        auto c = w.lock();
-        if (!c || !c->isActiveAndEnabled() || !c->started_) continue;
+    for (auto& c : *list) {
+        if (!c->started_ || !live(*c)) continue;
         try {
             switch (pass) {
                 case Pass::Update:
@@ -135,6 +152,7 @@ GameObject* Scene::Build(const nlohmann::json& node, GameObject* parent) {
     g->suppressHooks_ = true;
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
+    MarkStructureChanged();
     g->activeSelf_ = node.value("active", true);
     if (node.contains("position")) g->localPosition = ReadVec3(node["position"], {});
     if (node.contains("scale")) g->localScale = ReadVec3(node["scale"], {1, 1, 1});
@@ -178,6 +196,7 @@ GameObject* Scene::Instantiate(const nlohmann::json& tmpl, GameObject* parent) {
         for (auto it = list.begin(); it != list.end(); ++it)
             if ((*it)->suppressHooks_) {
                 list.erase(it);
+                MarkStructureChanged();
                 break;
             }
         throw;
@@ -202,6 +221,7 @@ GameObject* Scene::CloneTree(const GameObject* original, GameObject* parent) {
     g->suppressHooks_ = true;
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
+    MarkStructureChanged();
     g->activeSelf_ = original->activeSelf_;
     g->localPosition = original->localPosition;
     g->localScale = original->localScale;

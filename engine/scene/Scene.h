@@ -60,18 +60,34 @@ public:
     // Errors thrown by a component's hook are reported here and the pass goes on.
     std::function<void(const std::string&)> onComponentError;
 
+    // Called by objects and components whenever what the frame passes walk changes: an object made,
+    // moved, reordered, switched on or off or destroyed, a component added, removed, enabled or
+    // disabled. The passes keep their list of components until then.
+    void MarkStructureChanged() {
+        ++structureVersion_;
+        if (passDepth_ == 0) kept_.reset();
+    }
+
 private:
     friend class GameObject;
     enum class Pass { Update, Fixed, Late };
+    using ComponentList = std::vector<std::shared_ptr<Component>>;
     void RunPass(Pass pass);
-    void Collect(GameObject* g, std::vector<std::weak_ptr<Component>>& out);
+    void Collect(GameObject* g, ComponentList& out);
     GameObject* Build(const nlohmann::json& node, GameObject* parent);
     void ReportError(const char* hook, const std::exception_ptr& e);
 
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<std::weak_ptr<GameObject>> pendingDestroy_;
     std::map<std::string, Factory> factories_;
-    std::vector<std::weak_ptr<Component>> snapshot_;
+    // The enabled components of active objects in tree order, as of structureVersion_ keptVersion_.
+    // A pass holds its own reference, so a nested pass or a change during the pass that makes a
+    // new list leaves the walked one intact; the list keeps its components alive until it is let go.
+    std::shared_ptr<const ComponentList> kept_;
+    unsigned long long structureVersion_ = 1;
+    unsigned long long keptVersion_ = 0;
+    size_t keptCapacity_ = 0;
+    int passDepth_ = 0;
     GameObject* CloneTree(const GameObject* original, GameObject* parent);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectFrame.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -56,26 +57,88 @@ Canvas::View Canvas::view() const {
 }
 
 namespace {
-void SyncNode(GameObject* g) {
+// What the walk down the tree knows of an object's parent, so that no object climbs its parents
+// again: the parent's rect frame (when it has a rect transform), its position() and lossyScale()
+// as those compute them, and whether a canvas lies at or above it.
+struct ParentState {
+    GameObject* object = nullptr;
+    bool hasFrame = false;
+    RectFrame frame;
+    Vector3 position{};
+    Vector3 lossyScale{1, 1, 1};
+    bool canvasAbove = false;
+};
+
+// GameObject::position() from the parent's.
+Vector3 PositionUnder(const GameObject* g, const ParentState& p) {
+    if (!p.object) return g->localPosition;
+    const Vector3& pp = p.position;
+    const Vector3& ps = p.lossyScale;
+    return {pp.x + g->localPosition.x * ps.x, pp.y + g->localPosition.y * ps.y, pp.z + g->localPosition.z};
+}
+
+// GameObject::setPosition() from the parent's.
+void SetPositionUnder(GameObject* g, const ParentState& p, Vector3 world) {
+    if (!p.object) {
+        g->localPosition = world;
+        return;
+    }
+    const Vector3& pp = p.position;
+    const Vector3& ps = p.lossyScale;
+    g->localPosition = {ps.x != 0 ? (world.x - pp.x) / ps.x : 0, ps.y != 0 ? (world.y - pp.y) / ps.y : 0,
+                        world.z - pp.z};
+}
+
+// Moves the object to its rectangle's pivot and fits its text, then its children; the same steps
+// as asking each object's rect transform, top down.
+void SyncNode(GameObject* g, const ParentState& parent) {
     if (!g->activeSelf() || g->destroyed()) return;
+    ParentState self;
+    self.object = g;
+    self.position = PositionUnder(g, parent);
+    self.lossyScale = g->lossyScale();
+    auto* canvas = g->GetComponent<Canvas>();
+    self.canvasAbove = parent.canvasAbove || canvas;
     if (auto* rt = RectTransform::Of(g)) {
-        RectSpace s = rt->space();
-        g->setPosition({s.offset.x, s.offset.y, g->position().z});
+        const Canvas* placing =
+            canvas && canvas->renderMode == CanvasRenderMode::ScreenSpaceCamera && !parent.canvasAbove ? canvas
+                                                                                                       : nullptr;
+        const bool placed = placing || parent.hasFrame;
+        self.frame = ComputeRectFrame(*rt, parent.hasFrame ? &parent.frame : nullptr, placing, self.position,
+                                      self.lossyScale);
+        self.hasFrame = true;
+        const RectSpace& s = self.frame.space;
+        SetPositionUnder(g, parent, {s.offset.x, s.offset.y, self.position.z});
+        self.position = PositionUnder(g, parent);
+        // An object that its parent does not place stands where its own position puts it.
+        if (!placed) self.frame.space.offset = {self.position.x, self.position.y};
         if (auto* t = g->GetComponent<Text>()) {
-            Rect r = rt->rect();
+            const Rect& r = self.frame.rect;
             t->boxSize = {r.width, r.height};
             t->pivot = rt->pivot;
             t->pixelsPerUnit = s.scale.y != 0 ? 1 / s.scale.y : 1;
         }
     }
-    for (auto& ch : g->children()) SyncNode(ch.get());
+    for (auto& ch : g->children()) SyncNode(ch.get(), self);
 }
 }  // namespace
 
 void Canvas::SyncTree() {
-    if (!gameObject()) return;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(gameObject());
-    SyncNode(gameObject());
+    GameObject* g = gameObject();
+    if (!g) return;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(g);
+    ParentState top;
+    if (GameObject* p = g->parent()) {
+        top.object = p;
+        top.position = p->position();
+        top.lossyScale = p->lossyScale();
+        top.canvasAbove = p->GetComponentInParent<Canvas>() != nullptr;
+        if (auto* prt = RectTransform::Of(p)) {
+            top.hasFrame = true;
+            top.frame = {prt->rect(), prt->space()};
+        }
+    }
+    SyncNode(g, top);
 }
 
 void Canvas::LateUpdate() {

@@ -13,6 +13,11 @@ struct RectFrame {
 
 // `parent` is the frame of the object's parent when that parent has a rect transform, else null.
 RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent);
+// The same with what a walk down the tree already knows: the object's canvas when it is a canvas
+// that places itself (else null), and, for an object whose parent has no rect transform, its
+// position() and lossyScale().
+RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent, const Canvas* selfPlacing,
+                           const Vector3& position, const Vector3& lossyScale);
 // The frame's rectangle in world units of the canvas's camera.
 Rect WorldRectOf(const RectFrame& f);
 

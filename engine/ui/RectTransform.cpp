@@ -57,11 +57,10 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     return AnchorPoint(*this, pr);
 }
 
-RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent) {
+RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent, const Canvas* selfPlacing,
+                           const Vector3& position, const Vector3& lossyScale) {
+    if (selfPlacing) return {selfPlacing->rootRect(), selfPlacing->rootSpace()};
     GameObject* g = t.gameObject();
-    if (!g)
-        return {{-t.pivot.x * t.sizeDelta.x, -t.pivot.y * t.sizeDelta.y, t.sizeDelta.x, t.sizeDelta.y}, {}};
-    if (auto* c = SelfPlacingCanvas(g)) return {c->rootRect(), c->rootSpace()};
     Vector2 size = t.sizeDelta;
     RectSpace s;
     if (parent) {
@@ -72,11 +71,18 @@ RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent) {
         const RectSpace& ps = parent->space;
         s = {ps.ToWorld(pivotInParent), {ps.scale.x * g->localScale.x, ps.scale.y * g->localScale.y}};
     } else {
-        Vector3 p = g->position();
-        Vector3 sc = g->lossyScale();
-        s = {{p.x, p.y}, {sc.x, sc.y}};
+        s = {{position.x, position.y}, {lossyScale.x, lossyScale.y}};
     }
     return {{-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y}, s};
+}
+
+RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent) {
+    GameObject* g = t.gameObject();
+    if (!g)
+        return {{-t.pivot.x * t.sizeDelta.x, -t.pivot.y * t.sizeDelta.y, t.sizeDelta.x, t.sizeDelta.y}, {}};
+    if (auto* c = SelfPlacingCanvas(g)) return ComputeRectFrame(t, nullptr, c, {}, {});
+    if (parent) return ComputeRectFrame(t, parent, nullptr, {}, {});
+    return ComputeRectFrame(t, nullptr, nullptr, g->position(), g->lossyScale());
 }
 
 Rect WorldRectOf(const RectFrame& f) {

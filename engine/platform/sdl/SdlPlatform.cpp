@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
@@ -43,6 +44,18 @@ bool SoftwareDriverAsked(const PlatformOptions& options) {
     const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return options.softwareRenderer || (hint && std::strcmp(hint, "software") == 0);
 }
+
+// Whether the machine has a graphics device an OpenGL driver could draw on: a kernel DRM node or
+// NVIDIA's own device. Without one every OpenGL (llvmpipe under Xvfb, a machine without a GPU)
+// draws on the CPU, and making its context only to find that out costs its threads and memory.
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidiactl", ec);
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -72,7 +85,10 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     // Centred on a display smaller than the first size, the window would hang over its edges.
     PlaceWindow(options.width, options.height);
     SDL_Renderer* r = nullptr;
-    if (!SoftwareDriverAsked(options)) {
+    const bool software = SoftwareDriverAsked(options);
+    if (!software && !HasGraphicsDevice())
+        Log(LogLevel::Info, "no graphics device here: using the software renderer");
+    else if (!software) {
         r = SDL_CreateRenderer(window_, -1,
                                SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (!r)

@@ -176,6 +176,23 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     Uploaded& u = it->second;
     u.lastUsed = frame_;
     if (u.tex && u.version == t->version()) return &u;
+    if (!u.tex) {
+        // A fade draws the same rectangle in a new tint each frame, and then untinted: the copy of
+        // another tint not drawn in this frame gives its texture to the new one instead of piling
+        // up beside it (a full-screen picture's copy is 8 MB).
+        for (auto old = sized_.begin(); old != sized_.end(); ++old) {
+            const SizedKey& k = old->first;
+            if (old == it || old->second.lastUsed == frame_ || k.id != key.id ||
+                k.x != key.x || k.y != key.y || k.width != key.width || k.height != key.height ||
+                k.targetWidth != key.targetWidth || k.targetHeight != key.targetHeight || k.flip != key.flip)
+                continue;
+            u = old->second;
+            u.lastUsed = frame_;
+            u.version = 0;
+            sized_.erase(old);
+            break;
+        }
+    }
     if (!u.tex && !MakeTexture(u, t, key.targetWidth, key.targetHeight)) {
         sized_.erase(it);
         return nullptr;

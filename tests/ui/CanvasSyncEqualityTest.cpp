@@ -1,0 +1,142 @@
+// Pins the canvas's bringing up to date, which works each object's rectangle and position out on its
+// way down the tree, to the plain form that asks every object's rect transform for its space and
+// rectangle (climbing its parents) and sets its world position: on random trees with nested
+// canvases, scaled, anchored and pivoted widgets, objects without a rect transform in between,
+// texts, layouts and inactive objects, the same local positions and text boxes, bit for bit, over
+// several rounds of changes.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/Harness.h"
+
+using namespace engine;
+
+namespace {
+
+void PlainSyncNode(GameObject* g) {
+    if (!g->activeSelf() || g->destroyed()) return;
+    if (auto* rt = RectTransform::Of(g)) {
+        RectSpace s = rt->space();
+        g->setPosition({s.offset.x, s.offset.y, g->position().z});
+        if (auto* t = g->GetComponent<Text>()) {
+            Rect r = rt->rect();
+            t->boxSize = {r.width, r.height};
+            t->pivot = rt->pivot;
+            t->pixelsPerUnit = s.scale.y != 0 ? 1 / s.scale.y : 1;
+        }
+    }
+    for (auto& ch : g->children()) PlainSyncNode(ch.get());
+}
+
+void PlainSync(GameObject* canvasObject) {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvasObject);
+    PlainSyncNode(canvasObject);
+}
+
+void ExpectSame(const GameObject* a, const GameObject* b, const std::string& where) {
+    ASSERT_EQ(a->childCount(), b->childCount()) << where;
+    EXPECT_EQ(a->localPosition.x, b->localPosition.x) << where;
+    EXPECT_EQ(a->localPosition.y, b->localPosition.y) << where;
+    EXPECT_EQ(a->localPosition.z, b->localPosition.z) << where;
+    const auto* ta = a->GetComponent<Text>();
+    const auto* tb = b->GetComponent<Text>();
+    ASSERT_EQ(ta == nullptr, tb == nullptr) << where;
+    if (ta) {
+        EXPECT_EQ(ta->boxSize.x, tb->boxSize.x) << where;
+        EXPECT_EQ(ta->boxSize.y, tb->boxSize.y) << where;
+        EXPECT_EQ(ta->pivot.x, tb->pivot.x) << where;
+        EXPECT_EQ(ta->pixelsPerUnit, tb->pixelsPerUnit) << where;
+    }
+    for (size_t i = 0; i < a->childCount(); ++i)
+        ExpectSame(a->GetChild(i), b->GetChild(i), where + "/" + a->GetChild(i)->name());
+}
+
+class CanvasSyncEqualityTest : public ::testing::Test {
+protected:
+    std::mt19937 rng{1234};
+    float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+    nlohmann::json Widget(int depth, int& count) {
+        nlohmann::json components = nlohmann::json::array();
+        if (Pick(0, 6) != 0) {
+            const float a = Real(0, 1), b = Real(0, 1);
+            components.push_back({{"type", "RectTransform"},
+                                  {"anchorMin", {std::min(a, b), Real(0, 0.5f)}},
+                                  {"anchorMax", {std::max(a, b), Real(0.5f, 1)}},
+                                  {"pivot", {Real(0, 1), Real(0, 1)}},
+                                  {"anchoredPosition", {Real(-300, 300), Real(-200, 200)}},
+                                  {"sizeDelta", {Real(-50, 400), Real(-50, 300)}}});
+        }
+        if (Pick(0, 3) == 0) components.push_back({{"type", "Text"}, {"text", "文字"}});
+        if (Pick(0, 12) == 0) components.push_back({{"type", "Canvas"}, {"sortingOrder", 1}});
+        if (Pick(0, 8) == 0) {
+            components.push_back({{"type", "VerticalLayoutGroup"}, {"spacing", Real(0, 10)},
+                                  {"childForceExpandWidth", Pick(0, 1) == 1}});
+            if (Pick(0, 1)) components.push_back({{"type", "ContentSizeFitter"}, {"verticalFit", "PreferredSize"}});
+        }
+        nlohmann::json children = nlohmann::json::array();
+        if (depth < 5)
+            for (int i = 0, n = Pick(0, 4); i < n && count < 150; ++i) children.push_back(Widget(depth + 1, ++count));
+        nlohmann::json w = {{"name", "W" + std::to_string(count)},
+                            {"position", {Real(-50, 50), Real(-50, 50), Real(-3, 3)}},
+                            {"components", components},
+                            {"children", children}};
+        if (Pick(0, 3) == 0) w["scale"] = {Real(0.5f, 2), Real(0.5f, 2), 1};
+        if (Pick(0, 9) == 0) w["active"] = false;
+        return w;
+    }
+    testing_support::HeadlessEngine e;
+};
+
+TEST_F(CanvasSyncEqualityTest, SamePositionsAndTextBoxesAsEachRectTransformAsked) {
+    Scene& scene = e.rt().scene();
+    for (int tree = 0; tree < 30; ++tree) {
+        int count = 0;
+        nlohmann::json kids = nlohmann::json::array();
+        for (int i = 0; i < 4; ++i) kids.push_back(Widget(1, ++count));
+        const nlohmann::json canvas = {
+            {"name", "Canvas"},
+            {"position", {Real(-10, 10), Real(-10, 10), 0}},
+            {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}}}},
+            {"children", kids}};
+        // Under an object that has no rect transform half of the time, a world-space canvas now and then.
+        GameObject* holder = Pick(0, 1) ? scene.CreateObject("Holder") : nullptr;
+        if (holder) holder->localPosition = {Real(-5, 5), Real(-5, 5), 1};
+        nlohmann::json fastJson = canvas;
+        if (Pick(0, 5) == 0) fastJson["components"][0]["renderMode"] = "WorldSpace";
+        nlohmann::json plainJson = fastJson;
+        GameObject* fast = scene.Instantiate(fastJson, holder);
+        GameObject* plain = scene.Instantiate(plainJson, holder);
+        for (GameObject* g : {fast, plain}) g->GetComponent<Canvas>()->SetViewOverride({{3, -2}, 1080, {0, 0, 1920, 1080}});
+        for (int round = 0; round < 3; ++round) {
+            fast->GetComponent<Canvas>()->SyncTree();
+            PlainSync(plain);
+            ExpectSame(fast, plain, "tree " + std::to_string(tree) + " round " + std::to_string(round));
+            // The same change on both: a child moved, scaled or switched.
+            std::vector<GameObject*> fa{fast}, pa{plain};
+            for (size_t i = 0; i < fa.size(); ++i)
+                for (size_t c = 0; c < fa[i]->childCount(); ++c) {
+                    fa.push_back(fa[i]->GetChild(c));
+                    pa.push_back(pa[i]->GetChild(c));
+                }
+            const size_t k = size_t(Pick(0, int(fa.size()) - 1));
+            const Vector3 scale{Real(0.5f, 2), Real(0.5f, 2), 1};
+            const Vector2 moved{Real(-100, 100), Real(-100, 100)};
+            for (GameObject* g : {fa[k], pa[k]}) {
+                g->localScale = scale;
+                if (auto* rt = RectTransform::Of(g)) rt->anchoredPosition = moved;
+            }
+        }
+        scene.DestroyImmediate(fast);
+        scene.DestroyImmediate(plain);
+        if (holder) scene.DestroyImmediate(holder);
+    }
+}
+
+}  // namespace
