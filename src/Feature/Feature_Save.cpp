@@ -326,10 +326,14 @@ bool Feature_Save::CheckSave(const Save& save, std::string& message) {
         if (message.empty() && r.lockTarget != EM_Role::无 && !SO_Role::DB().contains(r.lockTarget))
             message = Refused(who + " 的锁定目标 " + std::to_string(int(r.lockTarget)) + " 不存在");
         const Vector2Int size = map && *map ? (*map)->size : Vector2Int{};
-        if (message.empty() && map && r.isGoMap &&
-            (r.cellPos.x < 0 || r.cellPos.y < 0 || r.cellPos.x >= size.x || r.cellPos.y >= size.y))
+        auto onMap = [&](const SaveVector2Int& c) { return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y; };
+        if (message.empty() && map && r.isGoMap && !onMap(r.cellPos))
             message = Refused(who + " 的位置 (" + std::to_string(r.cellPos.x) + ", " + std::to_string(r.cellPos.y) +
                               ") 不在地图上");
+        // The march target of a computer unit is a cell its path search walks toward.
+        if (message.empty() && map && r.faction != EM_Faction::玩家 && !onMap(r.onlyMoveTarget))
+            message = Refused(who + " 的目的地 (" + std::to_string(r.onlyMoveTarget.x) + ", " +
+                              std::to_string(r.onlyMoveTarget.y) + ") 不在地图上");
         for (const SaveItem& s : r.package) item(s.databaseID);
         for (const SaveReward& s : r.drops) item(s.id);
         for (EM_Skill skill : r.learnedSkills)

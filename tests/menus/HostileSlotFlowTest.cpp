@@ -6,7 +6,7 @@
 // numbers are out of range (a unit at level 2^31 - 1 with HP near 2^31, an INT_MIN seed counter,
 // negative money, a huge turn) load with every number clamped and the unit bars bounded; an
 // exception out of an entry (a load, a new game) returns the game to the main menu with the error
-// tip, the loading bar gone and no file written.
+// tip, the loading bar gone and no file written; a file that cannot be read can still be deleted.
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +27,7 @@
 #include "UI/Menu/UI_LoadingBar_Controller.h"
 #include "UI/View/UI_Role_View.h"
 #include "UI/Window/UI_Message_Controller.h"
+#include "UI/Window/UI_Message_View.h"
 #include "UI/Window/UI_Tip_Controller.h"
 #include "UI/Window/UI_Tip_View.h"
 #include "Data/Save/SaveCodec.h"
@@ -259,6 +260,22 @@ TEST_F(HostileSlotFlowTest, FromTheMapMenuEveryHostileSlotIsRefusedAndTheLevelGo
     EXPECT_EQ(Global::DATA->Money, 0);
     EXPECT_EQ(Global::DATA->CurrentTurnNumber, 0);
     EXPECT_EQ(Pages().uiStack().size(), 2u);
+}
+
+// Never loaded, but deleted when the player asks.
+TEST_F(HostileSlotFlowTest, AnUnreadableSlotCanBeDeleted) {
+    std::ofstream(SlotFile(3), std::ios::binary) << "not a save";
+    Press(*menu, "删除存档");
+    auto* page = Page<UI_Load_Controller>();
+    ASSERT_NE(page, nullptr);
+    page->view->存档按钮[2]->onClick.Invoke();
+    ASSERT_TRUE(WindowOpen<UI_Message_Controller>());
+    EXPECT_EQ(Window<UI_Message_Controller>()->messageView->弹窗文本->text, UI_Load_Controller::DELETE_QUESTION);
+    Window<UI_Message_Controller>()->OnClickOK();
+    driver->Step(2);
+    EXPECT_FALSE(fs::exists(SlotFile(3)));
+    EXPECT_EQ(page->view->存档名称[2]->text, "无存档");
+    EXPECT_EQ(Tip(), UI_Load_Controller::DELETED_TEXT);
 }
 
 TEST_F(HostileSlotFlowTest, AnEntryThatThrowsReturnsToTheMainMenu) {

@@ -6,7 +6,8 @@
 // write changing nothing; a damaged slot among good ones listed as unreadable, logged, its file left
 // as it was; a FIFO or folder at a slot's name listed as unreadable without being opened; the refusal of a
 // slot that names what the content does not have (a level outside 1..MAX_ACCESS_LEVEL, in the camp
-// too, a negative turn, an unknown gender, AI mode or target, a deployed unit off the map); clearing
+// too, a negative turn, an unknown gender, AI mode or target, a deployed unit or a computer unit's
+// march target off the map); clearing
 // the game.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -249,6 +250,8 @@ TEST_F(SaveSlotTest, ASlotNamingWhatTheContentLacksIsRefusedWhole) {
          "错误！存档中角色 齐格菲 的位置 (-1, 3) 不在地图上, 你是不是修改存档了？！"},
         {"cell below the map", [](Save& s) { s.roles[4].cellPos = {2, INT_MAX}; },
          "错误！存档中角色 Soldier_战士 的位置 (2, 2147483647) 不在地图上, 你是不是修改存档了？！"},
+        {"march target off the map", [](Save& s) { s.roles[3].onlyMoveTarget = {INT_MIN, 0}; },
+         "错误！存档中角色 Soldier_剑士 的目的地 (-2147483648, 0) 不在地图上, 你是不是修改存档了？！"},
     };
     for (const Case& c : cases) {
         Save spoilt = good;
