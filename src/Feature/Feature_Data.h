@@ -6,6 +6,7 @@
 // attribute changes and item names. A level is being fought (in war) while the turn number is above
 // 0; in the camp it is 0.
 #include <deque>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,12 @@ public:
     // A save taken in a level: level events, map, units, camera and map page restored, then the turn
     // flow goes on in the saved turn without a banner.
     engine::Task<void> EnterMapBySave(Save save);
+
+    // A way into play (or a step of the level's course) that failed with an exception: the error
+    // is logged, the running game cleared, the loading bar closed, the pages closed down to the
+    // main menu and the tip below shown. Nothing is written to disk.
+    void AbandonEntry(const std::string& what, std::exception_ptr error);
+    static constexpr const char* ENTRY_FAILED_TEXT = "<color=red>游戏数据出错!</color>\n已返回主菜单";
 
 private:
     // The progress a save restores in both of its ways into play (all but the turn number).

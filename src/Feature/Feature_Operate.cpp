@@ -38,6 +38,12 @@ using namespace Operate;
 
 void Feature_Operate::OnAdd() {
     FSM.EnableLog = false;
+    // A state that throws leaves the level's course with nowhere to go: the game goes back to the
+    // main menu with a tip rather than staying on a screen nothing drives any more.
+    FSM.OnFailure = [this](const std::string& state, std::exception_ptr error) {
+        Stop();
+        if (Global::DATA) Global::DATA->AbandonEntry("状态 " + state, error);
+    };
     // Level entry.
     FSM.AddMap<State_OvertureAnime, Trigger_OvertureAnime, State_StartNewGame>();
     FSM.AddMap<State_StartNewGame, Trigger_StartNewGame, State_LevelTitleAnime>();

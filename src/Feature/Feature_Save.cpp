@@ -11,6 +11,7 @@
 #include "DataBase/SO_Config.h"
 #include "DataBase/SO_Item.h"
 #include "DataBase/SO_Level.h"
+#include "DataBase/SO_Map.h"
 #include "DataBase/SO_Role.h"
 #include "DataBase/SO_Skill.h"
 #include "Feature/Feature_Data.h"
@@ -281,16 +282,24 @@ void Feature_Save::ResetGame() {
 
 bool Feature_Save::CheckSave(const Save& save, std::string& message) {
     message.clear();
+    const int maxLevel = SO_Config::CONFIG ? SO_Config::CONFIG->MAX_ACCESS_LEVEL : 0;
     if (save.version.empty()) {
         message = "旧版本存档已不再支持！";
-    } else if (save.turnID > 0 && !SO_Level::DB().contains(save.levelID)) {
+    } else if (save.levelID < 1 || save.levelID > maxLevel || !SO_Level::DB().contains(save.levelID)) {
+        // A camp slot names the level just won, so it lies in the same range as a level slot's.
         message = Refused("的关卡 " + std::to_string(save.levelID) + " 不存在");
+    } else if (save.turnID < 0) {
+        message = Refused("的回合 " + std::to_string(save.turnID) + " 不存在");
     }
     auto item = [&](EM_Item id) {
         if (message.empty() && !SO_Item::DB().contains(id))
             message = Refused("的道具 " + std::to_string(int(id)) + " 不存在");
     };
     for (const SaveItem& s : save.wareHouse) item(s.databaseID);
+    // In a level every unit that goes on the map stands on one of its cells.
+    const std::shared_ptr<SO_Map>* map = save.turnID > 0 ? SO_Map::DB().Find(save.levelID) : nullptr;
+    if (message.empty() && save.turnID > 0 && !(map && *map))
+        message = Refused("的关卡 " + std::to_string(save.levelID) + " 没有地图");
     for (const SaveRecord& r : save.roles) {
         if (!message.empty()) break;
         const std::shared_ptr<SO_Role>* asset = SO_Role::DB().Find(r.databaseID);
@@ -307,6 +316,24 @@ bool Feature_Save::CheckSave(const Save& save, std::string& message) {
             message = Refused(who + " 的阵营 " + std::to_string(int(r.faction)) + " 不存在");
             break;
         }
+        if (!EnumIsDefined<EM_Gender>(int(r.gender))) {
+            message = Refused(who + " 的性别 " + std::to_string(int(r.gender)) + " 不存在");
+            break;
+        }
+        for (EM_RobotActionType mode : {r.mainRobotActionType, r.subRobotActionType})
+            if (message.empty() && !EnumIsDefined<EM_RobotActionType>(int(mode)))
+                message = Refused(who + " 的行动模式 " + std::to_string(int(mode)) + " 不存在");
+        if (message.empty() && r.lockTarget != EM_Role::无 && !SO_Role::DB().contains(r.lockTarget))
+            message = Refused(who + " 的锁定目标 " + std::to_string(int(r.lockTarget)) + " 不存在");
+        const Vector2Int size = map && *map ? (*map)->size : Vector2Int{};
+        auto onMap = [&](const SaveVector2Int& c) { return c.x >= 0 && c.y >= 0 && c.x < size.x && c.y < size.y; };
+        if (message.empty() && map && r.isGoMap && !onMap(r.cellPos))
+            message = Refused(who + " 的位置 (" + std::to_string(r.cellPos.x) + ", " + std::to_string(r.cellPos.y) +
+                              ") 不在地图上");
+        // The march target of a computer unit is a cell its path search walks toward.
+        if (message.empty() && map && r.faction != EM_Faction::玩家 && !onMap(r.onlyMoveTarget))
+            message = Refused(who + " 的目的地 (" + std::to_string(r.onlyMoveTarget.x) + ", " +
+                              std::to_string(r.onlyMoveTarget.y) + ") 不在地图上");
         for (const SaveItem& s : r.package) item(s.databaseID);
         for (const SaveReward& s : r.drops) item(s.id);
         for (EM_Skill skill : r.learnedSkills)

@@ -2,10 +2,15 @@
 // settings (small ticks hanging from the top, large ones over the full height, four vertices and two
 // triangles a tick), a unit of 0 drawing nothing, and the bar rule shared by the duel page and the
 // map (the small unit from the content's minimum and count, five small to a large below 2400 HP and
-// every tick large from there) for several maximum HPs. Also the skill icon's effect: shown once or
+// every tick large from there) for several maximum HPs; the mesh visiting only the unit's multiples,
+// the same ticks as the literal loop over every value, bounded in number for any settings and quick
+// for a maximum near 2^31. Also the skill icon's effect: shown once or
 // looping, the once-only effect gone after 1.2 s, and showing or hiding an effect in the wrong state
 // changing nothing.
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
 
 #include "DuelScreensFixture.h"
 #include "UI/Battle/Mono_ParticleEffect.h"
@@ -88,6 +93,74 @@ TEST_F(WidgetsTest, BarTickRuleByMaximumHp) {
         EXPECT_EQ(t->mesh().vertices.size(), size_t(4 * c.ticks)) << c.maxHp;
         EXPECT_EQ(LargeTicks(*t), c.large) << c.maxHp;
     }
+}
+
+// The ticks as the bar first drew them: every value below the maximum visited, the multiples of the
+// unit kept, here cut at the mesh's tick limit.
+std::vector<V> LiteralTicks(const UI_CalibrationGraphic& t, int limit) {
+    UI_CalibrationGraphic::VertexList out;
+    const int large = t.valueSmallUnit * t.smallUnitCountOfLargeUnit;
+    int n = 0;
+    for (int i = 1; i < t.maxValue && n < limit; ++i) {
+        if (t.valueSmallUnit <= 0 || i < t.valueSmallUnit || i % t.valueSmallUnit != 0) continue;
+        const float x = t.rect.x + t.widthPerUnit * static_cast<float>(i);
+        const bool small = large == 0 || i % large != 0;
+        const float w = small ? t.widthSmallLine : t.widthLargeLine;
+        const float left = x - w / 2, right = left + w, top = t.rect.y + t.rect.height;
+        const float bottom = small ? top - t.heightSmallLine : t.rect.y;
+        for (engine::Vector2 p : {engine::Vector2{left, bottom}, engine::Vector2{left, top},
+                                  engine::Vector2{right, top}, engine::Vector2{right, bottom}})
+            out.vertices.push_back({p, t.lineColor, {0, 0}});
+        ++n;
+    }
+    return out.vertices;
+}
+
+bool SameVertices(const std::vector<V>& a, const std::vector<V>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t k = 0; k < a.size(); ++k)
+        if (!(a[k].position == b[k].position) || !(a[k].color == b[k].color)) return false;
+    return true;
+}
+
+TEST_F(WidgetsTest, TicksVisitOnlyTheUnitsMultiplesAndAreBounded) {
+    const int limit = UI_CalibrationGraphic::TickLimit();
+    ASSERT_EQ(limit, 2 * SO_Config::CONFIG->MAX_CALIBRATION_COUNT);
+    // The bar rule never reaches the limit: for every maximum HP up to 5000 the mesh is the literal one.
+    UI_CalibrationGraphic* t = Ticks(300, 12);
+    for (int hp = -3; hp <= 5000; ++hp) {
+        t->SetForMaxHp(hp);
+        t->Update();
+        ASSERT_TRUE(SameVertices(t->mesh().vertices, LiteralTicks(*t, INT_MAX))) << hp;
+    }
+    // Any settings: the same ticks as the literal loop, at most the limit of them.
+    std::mt19937 random(37);
+    for (int round = 0; round < 3000; ++round) {
+        t->maxValue = std::uniform_int_distribution<int>(-5, 3000)(random);
+        t->valueSmallUnit = std::uniform_int_distribution<int>(-2, 60)(random);
+        t->smallUnitCountOfLargeUnit = std::uniform_int_distribution<int>(0, 12)(random);
+        t->Update();
+        ASSERT_TRUE(SameVertices(t->mesh().vertices, LiteralTicks(*t, limit)))
+            << t->maxValue << " " << t->valueSmallUnit << " " << t->smallUnitCountOfLargeUnit;
+        ASSERT_LE(t->mesh().vertices.size(), size_t(4 * limit));
+    }
+    // A maximum near 2^31: as many ticks as the rule gives, one step past the maximum never wrapping.
+    struct Huge {
+        int max, unit, perLarge;
+        size_t ticks;
+    };
+    for (const Huge h : {Huge{INT_MAX, 1, 10, size_t(limit)}, Huge{INT_MAX, INT_MAX / 2 + 1, 5, 1},
+                         Huge{INT_MAX, INT_MAX / 2, INT_MAX, 2}, Huge{INT_MAX, INT_MAX, 1, 0}}) {
+        t->maxValue = h.max;
+        t->valueSmallUnit = h.unit;
+        t->smallUnitCountOfLargeUnit = h.perLarge;
+        t->Update();
+        EXPECT_EQ(t->mesh().vertices.size(), 4 * h.ticks) << h.unit;
+    }
+    t->SetForMaxHp(INT_MAX);
+    t->Update();
+    EXPECT_EQ(t->valueSmallUnit, INT_MAX / 20);
+    EXPECT_EQ(t->mesh().vertices.size(), 4u * 20);
 }
 
 TEST_F(WidgetsTest, SkillIconEffectOnceLoopingAndHidden) {

@@ -1,8 +1,11 @@
 // Pins the state machine: first true trigger wins and later handlers are not asked; a re-added
 // trigger keeps its place with the new target; one trigger object per state; an instant change
 // runs the new state's frame step in the same Update; a waiting entry blocks Update; pause and
-// stop during a change; repeated stop/resume texts; logging only when enabled, in its colours.
+// stop during a change; repeated stop/resume texts; logging only when enabled, in its colours; an
+// entry or exit that throws handed to OnFailure.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "Utility/Runtime/DebugUtil.h"
 #include "Utility/Runtime/FSM/FSM.h"
@@ -20,10 +23,15 @@ struct Control {
     bool t1 = false, t2 = false, t3 = false;
     bool enterWaits = false, exitWaits = false;
     bool gate = false;  // releases waiting entries and exits
+    bool enterThrows = false, exitThrows = false;
 };
 Control* C = nullptr;
 
 engine::Task<void> WaitGate() { co_await engine::WaitUntil([] { return C->gate; }, 0); }
+engine::Task<void> Throw(std::string what) {
+    co_await engine::WaitUntil([] { return C->gate; }, 0);
+    throw std::runtime_error(what);
+}
 
 template <int N>
 struct S : FSM_State {
@@ -31,11 +39,13 @@ struct S : FSM_State {
     void OnState() override { C->trace.push_back(ID.shortName + ".OnState"); }
     engine::Task<void> OnEnterAsync() override {
         C->trace.push_back(ID.shortName + ".Enter");
+        if (C->enterThrows) return Throw("entry broke");
         if (C->enterWaits) return WaitGate();
         return engine::CompletedTask();
     }
     engine::Task<void> OnExitAsync() override {
         C->trace.push_back(ID.shortName + ".Exit");
+        if (C->exitThrows) return Throw("exit broke");
         if (C->exitWaits) return WaitGate();
         return engine::CompletedTask();
     }
@@ -89,6 +99,47 @@ TEST_F(FSMTest, FirstTrueTriggerWinsAndChangeRunsNewFrameStepAtOnce) {
     EXPECT_EQ(control.trace, (std::vector<std::string>{"T1?", "StateA.Exit", "StateB.Enter", "StateB.OnState"}));
     EXPECT_EQ(fsm.CurrentState->ID.shortName, "StateB");
     EXPECT_FALSE(fsm.IsWait);
+}
+
+// An entry or exit that throws reaches OnFailure with the state's name, the machine no longer
+// waiting; without OnFailure it reaches whoever awaits the change.
+TEST_F(FSMTest, AThrowingEntryOrExitGoesToOnFailure) {
+    struct Case {
+        bool enter;
+        const char* state;
+        const char* what;
+    };
+    for (const Case c : {Case{true, "fsmtest.StateB", "entry broke"}, Case{false, "fsmtest.StateA", "exit broke"}}) {
+        FSM fsm;
+        fsm.AddMap<StateA, T1, StateB>();
+        std::vector<std::string> failures;
+        fsm.OnFailure = [&](const std::string& state, std::exception_ptr e) {
+            try {
+                std::rethrow_exception(e);
+            } catch (const std::exception& ex) {
+                failures.push_back(state + ": " + ex.what());
+            }
+        };
+        auto t = fsm.EnterState<StateA>();
+        control.t1 = true;
+        control.gate = false;
+        control.enterThrows = c.enter;
+        control.exitThrows = !c.enter;
+        fsm.Update();
+        EXPECT_TRUE(fsm.IsWait);
+        control.gate = true;
+        engine.Step(1);
+        EXPECT_EQ(failures, (std::vector<std::string>{std::string(c.state) + ": " + c.what}));
+        EXPECT_FALSE(fsm.IsWait);
+        control.enterThrows = control.exitThrows = false;
+    }
+    FSM bare;
+    bare.AddMap<StateA, T1, StateB>();
+    control.enterThrows = true;
+    auto entry = bare.EnterState<StateA>();
+    engine.Step(1);
+    ASSERT_TRUE(entry.IsDone());
+    EXPECT_THROW(entry.Result(), std::runtime_error);
 }
 
 TEST_F(FSMTest, ReaddedTriggerKeepsItsPlaceWithTheNewTarget) {

@@ -109,6 +109,7 @@ TEST_F(SaveLoadPageTest, DeleteEmptiesTheSlotAndKeepsThePage) {
 }
 
 TEST_F(SaveLoadPageTest, ACampSaveLoadedFromTheMainMenuOpensThePreparationPageAboveIt) {
+    Global::DATA->CurrentLevelID = 1;  // the camp after level 1: a camp slot names the level just won
     Global::SAVE->SaveByID(1);
     Press(*menu, "读取存档");
     auto* load = Page<UI_Load_Controller>();

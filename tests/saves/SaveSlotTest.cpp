@@ -5,10 +5,14 @@
 // binary and the JSON format, each mode blind to the other's files; overwriting in place; a failed
 // write changing nothing; a damaged slot among good ones listed as unreadable, logged, its file left
 // as it was; a FIFO or folder at a slot's name listed as unreadable without being opened; the refusal of a
-// slot that names what the content does not have; clearing the game.
+// slot that names what the content does not have (a level outside 1..MAX_ACCESS_LEVEL, in the camp
+// too, a negative turn, an unknown gender, AI mode or target, a deployed unit or a computer unit's
+// march target off the map); clearing
+// the game.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "Feature/Feature_Event.h"
@@ -224,6 +228,30 @@ TEST_F(SaveSlotTest, ASlotNamingWhatTheContentLacksIsRefusedWhole) {
          "错误！存档中角色 里奥 的技能 88 不存在, 你是不是修改存档了？！"},
         {"faction", [](Save& s) { s.roles[5].faction = EM_Faction(9); },
          "错误！存档中角色 Soldier_射手 的阵营 9 不存在, 你是不是修改存档了？！"},
+        {"level 0", [](Save& s) { s.levelID = 0; }, "错误！存档中的关卡 0 不存在, 你是不是修改存档了？！"},
+        {"level -1", [](Save& s) { s.levelID = -1; }, "错误！存档中的关卡 -1 不存在, 你是不是修改存档了？！"},
+        {"level beyond the last", [](Save& s) { s.levelID = SO_Config::CONFIG->MAX_ACCESS_LEVEL + 1; },
+         "错误！存档中的关卡 4 不存在, 你是不是修改存档了？！"},
+        {"huge level", [](Save& s) { s.levelID = INT_MAX; },
+         "错误！存档中的关卡 2147483647 不存在, 你是不是修改存档了？！"},
+        {"camp level -1", [](Save& s) { s.turnID = 0, s.levelID = -1; },
+         "错误！存档中的关卡 -1 不存在, 你是不是修改存档了？！"},
+        {"camp level beyond the last", [](Save& s) { s.turnID = 0, s.levelID = 4; },
+         "错误！存档中的关卡 4 不存在, 你是不是修改存档了？！"},
+        {"negative turn", [](Save& s) { s.turnID = INT_MIN; },
+         "错误！存档中的回合 -2147483648 不存在, 你是不是修改存档了？！"},
+        {"gender", [](Save& s) { s.roles[1].gender = EM_Gender(7); },
+         "错误！存档中角色 艾莉 的性别 7 不存在, 你是不是修改存档了？！"},
+        {"AI mode", [](Save& s) { s.roles[3].subRobotActionType = EM_RobotActionType(12); },
+         "错误！存档中角色 Soldier_剑士 的行动模式 12 不存在, 你是不是修改存档了？！"},
+        {"locked target", [](Save& s) { s.roles[4].lockTarget = EM_Role(-8); },
+         "错误！存档中角色 Soldier_战士 的锁定目标 -8 不存在, 你是不是修改存档了？！"},
+        {"cell left of the map", [](Save& s) { s.roles[0].cellPos = {-1, 3}; },
+         "错误！存档中角色 齐格菲 的位置 (-1, 3) 不在地图上, 你是不是修改存档了？！"},
+        {"cell below the map", [](Save& s) { s.roles[4].cellPos = {2, INT_MAX}; },
+         "错误！存档中角色 Soldier_战士 的位置 (2, 2147483647) 不在地图上, 你是不是修改存档了？！"},
+        {"march target off the map", [](Save& s) { s.roles[3].onlyMoveTarget = {INT_MIN, 0}; },
+         "错误！存档中角色 Soldier_剑士 的目的地 (-2147483648, 0) 不在地图上, 你是不是修改存档了？！"},
     };
     for (const Case& c : cases) {
         Save spoilt = good;
@@ -233,11 +261,17 @@ TEST_F(SaveSlotTest, ASlotNamingWhatTheContentLacksIsRefusedWhole) {
         EXPECT_EQ(message, c.message) << c.what;
         EXPECT_TRUE(log.Contains(c.message)) << c.what;
     }
-    // A camp slot names no level being fought.
+    // A camp slot names the level just won, the last one included; its units stand on no map, and
+    // a dead unit or one left off the map may keep any cell.
     Save camp = good;
     camp.turnID = 0;
-    camp.levelID = 900;
+    camp.levelID = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
+    camp.roles[0].cellPos = {-5, 900};
     EXPECT_TRUE(Feature_Save::CheckSave(camp, message));
+    Save fallen = good;
+    fallen.roles[5].cellPos = {-5, 900};
+    ASSERT_FALSE(fallen.roles[5].isGoMap);
+    EXPECT_TRUE(Feature_Save::CheckSave(fallen, message));
 }
 
 TEST_F(SaveSlotTest, ResettingTheGameRemovesEveryUnitAndTheMap) {

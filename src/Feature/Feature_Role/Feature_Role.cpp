@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Data/Role/Item.h"
+#include "Data/Save/LoadLimits.h"
 #include "DataBase/SO_Job.h"
 #include "DataBase/SO_Level.h"
 #include "DataBase/SO_OriginRole.h"
@@ -302,23 +303,27 @@ std::shared_ptr<Role> Feature_Role::NewRole(const SO_OriginRole& origin, Vector2
     const std::string name = origin.isSoldier ? origin.soldierName : asset->roleName;
     const EM_Gender gender = origin.isSoldier ? origin.soldierGender : asset->gender;
     const SeedInfo seed{};
+    // The level file is content, but its numbers are taken in range as a slot's are.
+    const std::string who = "关卡中的角色 " + name;
+    const int level = LoadLimits::Level(origin.level, who);
+    const int age = LoadLimits::Clamp(origin.age, 0, LoadLimits::MAX_AGE, who + " 的年龄");
     // A party member that joins off the map gets its view when a level places it.
     const bool drawn = isGoMap || origin.faction != EM_Faction::玩家;
     UI_Role_View* view = drawn ? PrintRoleView(*asset, cell) : nullptr;
     std::shared_ptr<Role> role;
     if (origin.faction == EM_Faction::玩家)
-        role = std::make_shared<Player>(isGoMap, origin.tempRole, id, origin.age, name, gender, asset, view,
-                                        origin.isSoldier, origin.soldierSign, 0, origin.level,
-                                        EM_Faction::玩家, seed, cell, 0, origin.hadChanged, false, true,
-                                        false, std::vector<EM_Skill>{});
+        role = std::make_shared<Player>(isGoMap, origin.tempRole, id, age, name, gender, asset, view,
+                                        origin.isSoldier, origin.soldierSign, 0, level, EM_Faction::玩家, seed,
+                                        cell, 0, origin.hadChanged, false, true, false, std::vector<EM_Skill>{});
     else
         role = std::make_shared<Robot>(
             origin.isBoss, origin.lockTarget, origin.mainRobotActionType, origin.subRobotActionType,
-            origin.onlyMoveTarget, origin.onlyMoveAutoDuel, origin.healerDistance, origin.autoChangeMode, id,
-            origin.age, name, gender, asset, view, origin.isSoldier, origin.soldierSign, 0, origin.level,
-            origin.faction, seed, cell, 0, origin.hadChanged, false, true, false, std::vector<EM_Skill>{});
+            origin.onlyMoveTarget, origin.onlyMoveAutoDuel, origin.healerDistance, origin.autoChangeMode, id, age,
+            name, gender, asset, view, origin.isSoldier, origin.soldierSign, 0, level, origin.faction, seed, cell,
+            0, origin.hadChanged, false, true, false, std::vector<EM_Skill>{});
     role->InitPackage(origin);
     role->InitDrop(origin);
+    for (Reward& drop : role->Drops) drop.count = LoadLimits::DropCount(drop.count, who);
     role->InitRole(drawn);
     role->UpdateHpMax(false);
     Register(role);
@@ -333,27 +338,35 @@ std::shared_ptr<Role> Feature_Role::NewRole(const SaveRole& save, bool isEnterMa
     const bool drawn = isEnterMap && save.isGoMap;
     UI_Role_View* view = drawn ? PrintRoleView(*asset, cell) : nullptr;
     const std::string name = save.roleName.empty() ? asset->roleName : save.roleName;
+    // Every number of the record is taken in range (a slot may have been edited by hand).
+    const std::string who = "存档中的角色 " + name;
+    const int level = LoadLimits::Level(save.level, who);
+    const int exp = LoadLimits::Exp(save.exp, who);
+    const SeedInfo seeds = LoadLimits::Seeds(save.seedInfo, who);
+    const int age = LoadLimits::Clamp(save.age, 0, LoadLimits::MAX_AGE, who + " 的年龄");
+    const int stolen = LoadLimits::Clamp(save.hadBeStealCount, 0, LoadLimits::MAX_STEAL_COUNT, who + " 的被偷次数");
     std::shared_ptr<Role> role;
     if (save.faction == EM_Faction::玩家)
-        role = std::make_shared<Player>(
-            save.isGoMap, save.tempRole, id, save.age, name, save.gender, asset, view, save.isSoldier,
-            save.soldierSign, save.exp, save.level, save.faction, save.seedInfo, cell, save.hadBeStealCount,
-            save.hadChanged, save.isDead, save.isActive, save.isAwakened, save.learnedSkills);
+        role = std::make_shared<Player>(save.isGoMap, save.tempRole, id, age, name, save.gender, asset, view,
+                                        save.isSoldier, save.soldierSign, exp, level, save.faction, seeds, cell,
+                                        stolen, save.hadChanged, save.isDead, save.isActive, save.isAwakened,
+                                        save.learnedSkills);
     else
         role = std::make_shared<Robot>(
             save.isBoss, save.lockTarget, save.mainRobotActionType, save.subRobotActionType,
-            Vector2Int{save.onlyMoveTarget.x, save.onlyMoveTarget.y}, save.onlyMoveAutoDuel,
-            save.healerDistance, save.autoChangeMode, id, save.age, name, save.gender, asset, view,
-            save.isSoldier, save.soldierSign, save.exp, save.level, save.faction, save.seedInfo, cell,
-            save.hadBeStealCount, save.hadChanged, save.isDead, save.isActive, save.isAwakened,
+            Vector2Int{save.onlyMoveTarget.x, save.onlyMoveTarget.y}, save.onlyMoveAutoDuel, save.healerDistance,
+            save.autoChangeMode, id, age, name, save.gender, asset, view, save.isSoldier, save.soldierSign, exp,
+            level, save.faction, seeds, cell, stolen, save.hadChanged, save.isDead, save.isActive, save.isAwakened,
             save.learnedSkills);
     std::vector<std::pair<EM_Item, int>> items, drops;
-    for (const SaveItem& s : save.package) items.emplace_back(s.databaseID, s.durability);
-    for (const SaveReward& s : save.drops) drops.emplace_back(s.id, s.count);
+    for (const SaveItem& s : save.package)
+        items.emplace_back(s.databaseID, LoadLimits::Durability(s.databaseID, s.durability, who));
+    for (const SaveReward& s : save.drops) drops.emplace_back(s.id, LoadLimits::DropCount(s.count, who));
     role->InitPackage(items);
     role->InitDrop(drops);
     role->InitRole(drawn);
-    role->UpdateHpSpecial(save.isDead ? 0 : save.hp, false);
+    const int hp = save.isDead ? 0 : save.hp;
+    role->UpdateHpSpecial(LoadLimits::Clamp(hp, 0, std::max(0, role->九维生命值上限), who + " 的生命值"), false);
     Register(role);
     InitPalette(role);
     return role;

@@ -1,6 +1,7 @@
 #include "UI/Battle/UI_CalibrationGraphic.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "DataBase/SO_Config.h"
@@ -27,12 +28,21 @@ void UI_CalibrationGraphic::Update() {
     OnPopulateMesh(mesh_);
 }
 
+int UI_CalibrationGraphic::TickLimit() {
+    const int count = SO_Config::CONFIG ? SO_Config::CONFIG->MAX_CALIBRATION_COUNT : 0;
+    return count > 0 ? std::min(2 * count, MAX_TICKS) : MAX_TICKS;
+}
+
 void UI_CalibrationGraphic::OnPopulateMesh(VertexList& vh) {
     vh.Clear();
+    if (valueSmallUnit <= 0) return;
+    // Only the multiples of the unit are ticks; they are visited directly (a maximum near 2^31 with a
+    // unit of 1 would otherwise be two billion steps a frame), in 64 bits so the last step cannot wrap.
+    const int64_t unit = valueSmallUnit;
+    const int64_t large = unit * smallUnitCountOfLargeUnit;
+    const int limit = TickLimit();
     int n = 0;
-    const int large = valueSmallUnit * smallUnitCountOfLargeUnit;
-    for (int i = 1; i < maxValue; ++i) {
-        if (valueSmallUnit <= 0 || i < valueSmallUnit || i % valueSmallUnit != 0) continue;
+    for (int64_t i = unit; i < maxValue && n < limit; i += unit) {
         const float x = rect.x + widthPerUnit * static_cast<float>(i);
         if (large == 0 || i % large != 0) {
             xLeft = x - widthSmallLine / 2;

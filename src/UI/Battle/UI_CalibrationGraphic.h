@@ -3,6 +3,10 @@
 // smallUnitCountOfLargeUnit-th line a large one over the full height, the small ones hanging from
 // the top edge. The mesh (four vertices and two triangles per tick) is rebuilt every frame from the
 // rectangle; each tick is an upright rectangle, drawn as such.
+//
+// The number of ticks is bounded: the bar rule never draws more than twice MAX_CALIBRATION_COUNT
+// (its unit is the maximum divided by the count), so at most that many are drawn, and never more
+// than MAX_TICKS, the design width in pixels; other settings cannot make the mesh grow without end.
 #include <vector>
 
 #include "engine/ui/Graphic.h"
@@ -47,6 +51,11 @@ public:
     void Update() override;
     // Called whenever the vertices are dirty: the ticks of the current rectangle and settings.
     void OnPopulateMesh(VertexList& vh);
+
+    static constexpr int MAX_TICKS = 1920;
+    // The most ticks a mesh holds: 2 * MAX_CALIBRATION_COUNT, at most MAX_TICKS (MAX_TICKS for a
+    // count of 0 or less).
+    static int TickLimit();
 
     const VertexList& mesh() const { return mesh_; }
 

@@ -1,7 +1,9 @@
 #include "UI/Menu/UI_Load_Controller.h"
 
+#include <exception>
 #include <nlohmann/json.hpp>
 
+#include "Data/Save/Save.h"
 #include "DataBase/SO_Config.h"
 #include "DataBase/SO_Level.h"
 #include "Feature/Feature_Audio/Feature_Audio.h"
@@ -74,6 +76,8 @@ void UI_Load_Controller::RefreshUI_ButtonList() {
         button->onClick.RemoveAllListeners();
         if (save)
             button->onClick.AddListener([this, slot] { ButtonEvent_Load(slot); });
+        else if (Global::SAVE->UnreadableSaves().count(slot))
+            button->onClick.AddListener([this, slot] { ButtonEvent_Damaged(slot); });
         else
             button->onClick.AddListener([this] { ButtonEvent_None(); });
     }
@@ -89,6 +93,14 @@ void UI_Load_Controller::ButtonEvent_Load(int saveID) {
         question->OK = [this, saveID, load] { load ? Load(saveID).Forget() : Delete(saveID).Forget(); };
 }
 
+void UI_Load_Controller::ButtonEvent_Damaged(int saveID) {
+    // A file that cannot be read is never loaded, but it can be deleted.
+    if (Global::SAVE->operateType == Feature_Save::EM_Operate_Type::Delete) return ButtonEvent_Load(saveID);
+    if (Global::SAVE->operateType != Feature_Save::EM_Operate_Type::Load) return;
+    UIExtender::PlaySound(SO_Config::CONFIG->soundTipWindow);
+    OpenWindow<UI_Tip_Controller>(std::string(DAMAGED_SAVE_TEXT));
+}
+
 void UI_Load_Controller::ButtonEvent_None() {
     UIExtender::PlaySound(SO_Config::CONFIG->soundTipWindow);
     OpenWindow<UI_Tip_Controller>(std::string(NO_SAVE_TEXT));
@@ -98,12 +110,24 @@ engine::Task<void> UI_Load_Controller::Load(int saveID) {
     const Save* found = Global::SAVE->Saves().Find(saveID);
     if (!found) co_return;
     const Save save = *found;
-    if (save.version.empty()) {
+    // Checked before anything of the running game changes: a refused slot leaves the page as it was.
+    std::string reason;
+    if (!Feature_Save::CheckSave(save, reason)) {
         UIExtender::PlaySound(view->soundClose);
-        if (auto* tip = OpenWindow<UI_Tip_Controller>(std::string(OLD_SAVE_TEXT)))
-            co_await tip->AsyncWaitClick();
+        const char* text = save.version.empty() ? OLD_SAVE_TEXT : DAMAGED_SAVE_TEXT;
+        if (auto* tip = OpenWindow<UI_Tip_Controller>(std::string(text))) co_await tip->AsyncWaitClick();
         co_return;
     }
+    std::exception_ptr failed;
+    try {
+        co_await Enter(save);
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    if (failed && Global::DATA) Global::DATA->AbandonEntry("读取存档 " + std::to_string(saveID), failed);
+}
+
+engine::Task<void> UI_Load_Controller::Enter(Save save) {
     UIExtender::PlaySound(view->soundLoad);
     auto* bar = OpenWindow<UI_LoadingBar_Controller>();
     Ostrel::UI::UIPanelManager* pages = manager;

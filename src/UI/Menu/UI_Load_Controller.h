@@ -4,6 +4,11 @@
 // without a version is refused with a tip; a load from the main menu leaves the main menu below the
 // entered screen, one from the map menu first closes the map menu and the map HUD and clears the
 // running game. A camp save reopens the preparation page, a level save re-enters the map.
+//
+// Every slot is checked against the content before anything of the running game changes; a slot
+// that names what the content lacks, or a file that cannot be read, is refused with a tip and the
+// page stays as it was. An exception out of the entry itself returns the game to the main menu
+// with a tip (Feature_Data::AbandonEntry).
 #include <string>
 
 #include "UI/Menu/UI_SaveSlots_View.h"
@@ -11,6 +16,8 @@
 #include "engine/async/Task.h"
 
 namespace Marovane::Runtime {
+
+struct Save;
 
 class UI_Load_View : public UI_SaveSlots_View {
 public:
@@ -32,6 +39,7 @@ public:
     static constexpr const char* NO_SAVE_TEXT = "没有存档";
     static constexpr const char* OLD_SAVE_TEXT = "旧版本存档已不再支持！";
     static constexpr const char* DELETED_TEXT = "存档已删除！";
+    static constexpr const char* DAMAGED_SAVE_TEXT = "存档已损坏, 无法读取！";
 
     void OnInit() override;
     void OnOpen() override;
@@ -41,9 +49,14 @@ public:
     void RefreshUI_ButtonList();
     void ButtonEvent_Load(int saveID);
     void ButtonEvent_None();
+    // A slot whose file exists but cannot be read: refused in load mode, deletable in delete mode.
+    void ButtonEvent_Damaged(int saveID);
     // Started without a caller that waits (the question's OK).
     engine::Task<void> Load(int saveID);
     engine::Task<void> Delete(int saveID);
+    // The entry proper, once the slot is checked: pages closed by where the page was opened from,
+    // then the camp or the level entered.
+    engine::Task<void> Enter(Save save);
 
     UI_Load_View* const view;
 };

@@ -28,7 +28,16 @@ engine::Task<void> FSM::EnterState(ClassId target) {
     IsPause = false;
     CurrentState = states.At(target.type).get();
     CurrentState->hasEnter = false;
-    co_await CurrentState->OnEnterAsync();
+    std::exception_ptr failed;
+    try {
+        co_await CurrentState->OnEnterAsync();
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    if (failed) {
+        Fail(target.fullName, failed);
+        co_return;
+    }
     if (IsStop) {
         Log("等待 OnEnterAsync 之后, 状态机停止, 无法进入状态 " + target.fullName + " !");
     } else if (IsPause) {
@@ -40,7 +49,17 @@ engine::Task<void> FSM::EnterState(ClassId target) {
 }
 
 engine::Task<void> FSM::ChangeState(ClassId target) {
-    co_await CurrentState->OnExitAsync();
+    std::exception_ptr failed;
+    const std::string leaving = CurrentState->ID.fullName;
+    try {
+        co_await CurrentState->OnExitAsync();
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    if (failed) {
+        Fail(leaving, failed);
+        co_return;
+    }
     if (IsStop) {
         Log("等待 OnExitAsync 之后, 状态机停止, 无法转换状态为 " + target.fullName + " !");
     } else if (IsPause) {
@@ -48,6 +67,12 @@ engine::Task<void> FSM::ChangeState(ClassId target) {
     } else {
         co_await EnterState(target);
     }
+}
+
+void FSM::Fail(const std::string& state, std::exception_ptr error) {
+    if (!OnFailure) std::rethrow_exception(error);
+    IsWait = false;
+    OnFailure(state, error);
 }
 
 void FSM::Update() {

@@ -3,6 +3,12 @@
 // frame Update tries the current state's triggers in row order, the first that holds starts an
 // awaited change (exit of the old state, then entry of the new one), and otherwise the current
 // state's frame step runs.
+//
+// An exception out of a state's entry or exit goes to OnFailure when it is set (the machine can
+// neither go on nor stay in a half-entered state, so the owner decides where the game goes); without
+// it the exception travels to whoever awaits the change.
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -22,6 +28,8 @@ public:
     bool IsWait = false;
     bool EnableLog = false;
     FSM_State* CurrentState = nullptr;
+    // Called with the state's name and the exception; IsWait is cleared before.
+    std::function<void(const std::string& state, std::exception_ptr error)> OnFailure;
     OrderedTable<std::type_index, std::unique_ptr<FSM_State>> states;
 
     template <class A, class T, class B>
@@ -56,6 +64,8 @@ public:
     void Log(const std::string& log, bool isError = false);
 
 private:
+    void Fail(const std::string& state, std::exception_ptr error);
+
     template <class S>
     FSM_State* GetOrMake() {
         auto key = std::type_index(typeid(S));
