@@ -240,7 +240,7 @@ struct Composer {
                         break;
                     case Arp::Waltz:
                         for (int k = 0; k < 4; ++k)
-                            arp.push_back({t0 + k * 2, 2, double(v[size_t(k == 0 ? 0 : (k % 2 ? 1 : 2))] + (k == 0 ? 0 : 0)),
+                            arp.push_back({t0 + k * 2, 2, double(v[size_t(k == 0 ? 0 : (k % 2 ? 1 : 2))]),
                                            vel * (k == 0 ? 1.0 : 0.7)});
                         break;
                     case Arp::None: break;
@@ -297,8 +297,7 @@ struct Composer {
         }
     }
 
-    void Drums(const Section& sec, int bars, double at, bool lastSection) {
-        (void)lastSection;
+    void Drums(const Section& sec, int bars, double at) {
         if (sec.intensity == 0) return;
         const auto& lines = sec.intensity >= 2 && !s.drums2.empty() ? s.drums2 : s.drums1;
         if (lines.empty()) return;
@@ -354,7 +353,7 @@ Mix RenderSong(const Song& s) {
         if (sec.counter) c.Counter(c.lead, first, ch, at);
         c.Harmony(sec, ch, at);
         c.BassLine(sec, ch, at);
-        c.Drums(sec, int(ch.size() / 2), at, i + 1 == s.form.size());
+        c.Drums(sec, int(ch.size() / 2), at);
         at += double(ch.size()) * (kSteps / 2);
     }
     auto pos = [&](double step) { return size_t(std::llround(step * sps)); };

@@ -322,9 +322,6 @@ std::vector<Clip> Make() {
     }
     {
         Fx fx(0.7);
-        size_t a = fx.At(0), n = size_t(0.5 * kRate);
-        (void)a;
-        (void)n;
         fx.Sweep(0, 0.5, 180, 900, 0.25, 0.25, 1.0, 2, 0, 0.3);
         fx.Noise(0, 0.5, 300, 2000, 2000, 9000, 0.5, 0.35, 1.0, 0, 46);
         fx.Tone(BellV(0.25, 2), 0.45, 0.15, 96);
@@ -404,7 +401,7 @@ std::vector<Clip> Make() {
         fx.Tone(b, 3 * q, 1.1, 79);
         for (int n : {60, 64, 67, 72}) fx.Tone(StringsV(0.07), 3 * q, 1.3, n, 1, (n - 66) / 12.0);
         fx.Tone(b, 3 * q, 1.1, 76, 0.6, -0.3);
-        for (int k = 0; k < 8; ++k) fx.Drum(Drum::Timpani, k * 0.06, 0.3 + 0.05 * k, 0, uint64_t(k), -12 + 12);
+        for (int k = 0; k < 8; ++k) fx.Drum(Drum::Timpani, k * 0.06, 0.3 + 0.05 * k, 0, uint64_t(k));
         fx.Drum(Drum::Timpani, 3 * q, 1.0);
         fx.Drum(Drum::Crash, 3 * q, 0.6);
         add("JG_LevelTitle", Finish(fx, -13, 0.8, 0.8, 0.6));

@@ -75,7 +75,6 @@ void Note(Mix& dry, Mix& rev, Mix& dly, const Voice& v, size_t at, double second
             x = prev;
         }
     }
-    double prevOut = 0;
     for (size_t i = 0; i < n; ++i) {
         if (at + i >= dry.size()) break;
         const double t = double(i) / kRate;
@@ -153,7 +152,6 @@ void Note(Mix& dry, Mix& rev, Mix& dly, const Voice& v, size_t at, double second
         double out = s * env * v.gain * velocity;
         // Tiny fades at the very start and end: no click.
         if (i < 32) out *= double(i) / 32;
-        prevOut = out;
         dry.l[at + i] += float(out * gl);
         dry.r[at + i] += float(out * gr);
         if (v.reverb > 0) {
@@ -165,7 +163,6 @@ void Note(Mix& dry, Mix& rev, Mix& dly, const Voice& v, size_t at, double second
             dly.r[at + i] += float(out * gr * v.delay);
         }
     }
-    (void)prevOut;
 }
 
 void Hit(Mix& dry, Mix& rev, Drum d, size_t at, double vel, double pan, uint64_t seed, double pitch) {
