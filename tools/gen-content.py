@@ -5,7 +5,7 @@ The enumeration lists are read from src/Data/Enum/*.h, the one place they are wr
 changing a table here; the generated JSON is committed, the game never needs this tool.
     tools/gen-content.py [repo root]
 """
-import json, math, os, re, shutil, struct, sys, wave, zlib
+import json, math, os, re, shutil, struct, sys, zlib
 
 ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -19,9 +19,9 @@ E = {n: read_enum(n) for n in ["EM_Role", "EM_Item", "EM_Skill", "EM_Job", "EM_J
 NAME = {k: {v: n for n, v in lst} for k, lst in E.items()}
 VALUE = {k: {n: v for n, v in lst} for k, lst in E.items()}
 
-GENERATED = ["data/config", "data/audio", "data/bonuses", "data/items",
+GENERATED = ["data/config", "data/bonuses", "data/items",
              "data/affixes", "data/itemtypes", "data/jobs", "data/roles", "data/skills", "data/tiles", "data/tileinfo",
-             "data/robotactions", "data/steal", "maps", "levels", "sound"]
+             "data/robotactions", "data/steal", "maps", "levels"]
 
 def write(rel, obj):
     path = os.path.join(CONTENT, rel)
@@ -43,36 +43,8 @@ def attrs(hp=0, ap=0, st=0, ma=0, sk=0, ag=0, de=0, re_=0, lu=0):
     return {"生命值上限": hp, "行动点": ap, "力量": st, "魔力": ma, "技巧": sk, "敏捷": ag, "物理抗性": de, "魔法抗性": re_, "幸运": lu}
 
 # ---------------------------------------------------------------- audio
-AUDIO = {
-    "BGM_Prepare": 1.0, "BGM_Map_Player": 1.0, "BGM_Map_Friend": 1.0, "BGM_Map_Enemy": 1.0, "BGM_Map_Neutral": 1.0,
-    "BGM_Battle_Player": 1.0, "BGM_Battle_Enemy": 1.0, "BGM_Battle_Boss": 1.0,
-    "SE_Duel": .2, "SE_Heal": .2, "SE_Use": .15, "SE_ClickRole": .08, "SE_MessageWindow": .1, "SE_TipWindow": .1,
-    "SE_SkillActive": .2, "SE_Step_Foot": .06, "SE_Step_Horse": .06, "SE_Step_Wing": .06, "SE_Step_Armor": .06,
-    "SE_HitStart": .1, "SE_Hit": .12, "SE_MissStart": .1, "SE_Miss": .12, "SE_CriticalStart": .15, "SE_Critical": .2,
-    "SE_MagicStart": .15, "SE_MagicAttack": .15, "SE_MagicHit": .12, "SE_MagicCritical": .2, "SE_MagicMiss": .12,
-    "SE_Button": .05, "SE_Cancel": .05,
-}
-# The menu screens' music and sounds, listed after the others so that the tones above stay as they are.
-MENU_AUDIO = {
-    "BGM_Fire": 1.0, "BGM_Title": 1.0, "BGM_MainMenu": 1.0, "BGM_Overture": 1.0, "SE_OpenMenu": .1,
-    "SE_Switch": .05, "SE_Save": .15, "SE_Load": .15, "SE_Close": .05,
-}
-
-def gen_audio():
-    labels("data/audio", "SO_AudioClip")
-    os.makedirs(os.path.join(CONTENT, "sound"), exist_ok=True)
-    for i, (aid, seconds) in enumerate(sorted(AUDIO.items()) + sorted(MENU_AUDIO.items())):
-        write(f"data/audio/AudioClip_{aid}.json", {"ID": aid, "audioClip": aid})
-        rate = 11025
-        n = int(rate * seconds)
-        freq = 220 * 2 ** ((i % 24) / 12)
-        with wave.open(os.path.join(CONTENT, "sound", aid + ".wav"), "wb") as w:
-            w.setnchannels(1); w.setsampwidth(1); w.setframerate(rate)
-            frames = bytearray()
-            for k in range(n):
-                env = min(1.0, k / 200.0, (n - k) / 400.0)
-                frames.append(128 + int(40 * env * math.sin(2 * math.pi * freq * k / rate)))
-            w.writeframes(bytes(frames))
+# The sounds (content/sound) and their audio database entries (content/data/audio) are made by the
+# sound tool, build/tools/make-sound, not here.
 
 # ---------------------------------------------------------------- config
 def gen_config():
@@ -851,7 +823,7 @@ def write_names():
 def main():
     for g in GENERATED:
         shutil.rmtree(os.path.join(CONTENT, g), ignore_errors=True)
-    gen_audio(); gen_config(); gen_itemtypes(); gen_affixes(); gen_bonuses(); gen_skills(); gen_items()
+    gen_config(); gen_itemtypes(); gen_affixes(); gen_bonuses(); gen_skills(); gen_items()
     gen_jobs(); gen_roles(); gen_steal(); gen_terrain(); gen_robotactions(); gen_levels()
     write_names()
     print(f"content written under {CONTENT}: {len(SPRITES)} sprite names")

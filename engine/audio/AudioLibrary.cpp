@@ -17,6 +17,7 @@ AudioClipPtr AudioLibrary::LoadClip(const std::string& address) {
     }
     auto clip = std::make_shared<AudioClip>();
     clip->name = address;
+    clip->path = e->path.string();
     if (!ReadFileBytes(e->path, bytes, &err) || !mixer_.Prepare(bytes, *clip, err)) {
         LogSink::Default().Write(LogLevel::Error, "audio clip \"" + address + "\" (" + e->relativePath + "): " + err);
         return nullptr;

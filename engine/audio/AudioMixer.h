@@ -1,7 +1,8 @@
 #pragma once
 // The sound output: clips are prepared once and played on channels. The SDL backend mixes with
 // SDL2_mixer; the silent mixer (headless, or when no audio device opens) plays nothing but keeps
-// each channel busy for the clip's length on the engine's clock.
+// each channel busy for the clip's length on the engine's clock. Both stream long clips
+// (IsStreamed): one at a time, a new one stopping the one before.
 #include <memory>
 #include <map>
 #include <string>
@@ -14,8 +15,9 @@ namespace engine {
 class AudioMixer {
 public:
     virtual ~AudioMixer() = default;
-    // Called by the clip loader with a file's bytes: the mixer's data for the clip (null when the
-    // mixer keeps none); false with the reason when the bytes cannot be played.
+    // Called by the clip loader with a file's bytes (clip.path names the file): sets the clip's
+    // length, rate and channels and the mixer's data for it (null when the mixer keeps none: always
+    // for a streamed clip); false with the reason when the bytes cannot be played.
     virtual bool Prepare(std::string_view bytes, AudioClip& clip, std::string& error) = 0;
     // Called by an audio source: starts the clip; a voice number (never reused), or -1 when no
     // channel is free.
@@ -49,6 +51,7 @@ private:
     };
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;
+    int streamVoice_ = 0;  // the voice of the streamed clip that plays, 0 when none
     double now_ = 0;
 };
 

@@ -12,6 +12,10 @@ bool NullMixer::Prepare(std::string_view bytes, AudioClip& clip, std::string& er
 
 int NullMixer::Play(const AudioClip& clip, bool loop, float) {
     int v = nextVoice_++;
+    if (IsStreamed(clip)) {
+        voices_.erase(streamVoice_);
+        streamVoice_ = v;
+    }
     voices_[v] = {now_ + double(clip.length), loop};
     return v;
 }

@@ -1,7 +1,8 @@
 // Pins sound without a device: clip lengths read from WAV and Ogg Vorbis headers, damaged files
 // refused, the silent mixer keeping a source "playing" for exactly the clip's length on the engine's
 // clock (also at time scale 0, since sound runs on unscaled time), looping until stopped, restart
-// on Play, stop on disable, and clips loaded once by address.
+// on Play, stop on disable, clips loaded once by address, and long clips (the music) streamed one at
+// a time, as the SDL mixer plays them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -89,6 +90,8 @@ struct AudioFixture : ::testing::Test {
         dir = testing_support::TempDir("audio");
         std::ofstream(dir + "/beep.wav", std::ios::binary) << Wav(0.5);
         std::ofstream(dir + "/broken.wav", std::ios::binary) << "RIFFxxxxWAVE";
+        std::ofstream(dir + "/song_a.wav", std::ios::binary) << Wav(kStreamedClipSeconds + 1);
+        std::ofstream(dir + "/song_b.wav", std::ios::binary) << Wav(kStreamedClipSeconds + 2);
         eng.rt().assets().Open(dir);
         src = eng.rt().scene().CreateObject("Audio Manager")->AddComponent<AudioSource>();
         src->clip = eng.rt().audio().LoadClip("beep");
@@ -145,6 +148,29 @@ TEST_F(AudioFixture, TwoSourcesDoNotShareAVoice) {
     EXPECT_TRUE(other->isPlaying());
     src->setVolume(3);
     EXPECT_EQ(src->volume(), 1);
+}
+
+TEST_F(AudioFixture, OneLongClipStreamsAtATime) {
+    auto source = [&](const char* name, const char* clip) {
+        auto* s = eng.rt().scene().CreateObject(name)->AddComponent<AudioSource>();
+        s->clip = eng.rt().audio().LoadClip(clip);
+        return s;
+    };
+    auto* a = source("A", "song_a");
+    auto* b = source("B", "song_b");
+    ASSERT_TRUE(a->clip && b->clip);
+    EXPECT_TRUE(IsStreamed(*a->clip));
+    EXPECT_FALSE(IsStreamed(*src->clip));
+    EXPECT_EQ(a->clip->path, dir + "/song_a.wav");
+    a->loop = true;
+    a->Play();
+    src->Play();  // a short sound plays beside the stream
+    b->Play();    // another stream takes over from the first
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_TRUE(b->isPlaying());
+    EXPECT_TRUE(src->isPlaying());
+    eng.Step(int((kStreamedClipSeconds + 2) * 10));
+    EXPECT_FALSE(b->isPlaying());
 }
 
 TEST_F(AudioFixture, MissingAndDamagedClipsLogAndGiveNull) {

@@ -34,7 +34,7 @@ protected:
                                   {"step", "SE_Step_Foot"},
                                   {"bgm_a", "BGM_Prepare"},
                                   {"bgm_b", "BGM_Map_Player"}})
-            fs::copy_file(sound / (std::string(from) + ".wav"), fs::path(dir) / (std::string(file) + ".wav"));
+            fs::copy_file(sound / (std::string(from) + ".ogg"), fs::path(dir) / (std::string(file) + ".ogg"));
         e.rt().assets().Open(dir);
         SO_AudioClip::Clear();
         for (const char* id : {"hit", "hit_big", "step", "bgm_a", "bgm_b"}) {

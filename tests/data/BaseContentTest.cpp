@@ -68,7 +68,7 @@ TEST_F(BaseContent, EveryTableFillsWithTheExpectedCount) {
         {"SO_Tile", SO_Tile::DB().size(), 16},         {"SO_RobotAction_Type", SO_RobotAction_Type::DB().size(), 7},
         {"SO_StealData", SO_StealData::DB().size(), 103}, {"SO_ColorChart", SO_ColorChart::DB().size(), 120},
         {"SO_Level", SO_Level::DB().size(), 3},        {"SO_Map", SO_Map::DB().size(), 3},
-        {"SO_AudioClip", SO_AudioClip::DB().size(), 41},
+        {"SO_AudioClip", SO_AudioClip::DB().size(), 46},  // 12 music tracks, 30 effects, 4 jingles
     };
     for (auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.table;
     EXPECT_EQ(EnumCount<EM_Role>(), 104u);

@@ -1,7 +1,9 @@
 // The mixer over SDL_mixer. The library is opened when the first mixer is made rather than when the
 // program starts: it brings in dozens of codec and sound-server libraries that a headless run never
 // uses, and loading them was a large part of the start. Without the library there is no sound, as
-// without an audio device.
+// without an audio device. Short clips are decoded once into chunks and mixed on channels; long
+// ones (the music, IsStreamed) play on SDL_mixer's music stream, decoded from their file while they
+// play, so a track costs its decoder's state rather than minutes of samples.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
@@ -33,6 +35,12 @@ struct MixerLibrary {
     decltype(&::Mix_Volume) Volume = nullptr;
     decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
     decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&::Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&::Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&::Mix_PlayingMusic) PlayingMusic = nullptr;
+    decltype(&::Mix_VolumeMusic) VolumeMusic = nullptr;
     std::string error;  // why the library is not there; empty once it is
 
     MixerLibrary() {
@@ -59,6 +67,12 @@ struct MixerLibrary {
         find(Volume, "Mix_Volume");
         find(HaltChannel, "Mix_HaltChannel");
         find(Playing, "Mix_Playing");
+        find(LoadMUS, "Mix_LoadMUS");
+        find(FreeMusic, "Mix_FreeMusic");
+        find(PlayMusic, "Mix_PlayMusic");
+        find(HaltMusic, "Mix_HaltMusic");
+        find(PlayingMusic, "Mix_PlayingMusic");
+        find(VolumeMusic, "Mix_VolumeMusic");
         if (!all) error = "libSDL2_mixer-2.0.so.0 lacks a function the mixer calls";
     }
 };
@@ -108,6 +122,7 @@ public:
     }
     ~SdlMixer() override {
         if (open_) {
+            StopStream();
             Mix()->HaltChannel(-1);
             Mix()->CloseAudio();
         }
@@ -121,6 +136,22 @@ public:
         float len = 0;
         int f = 0, ch = 0;
         bool known = ReadClipInfo(bytes, len, f, ch);
+        if (known) {
+            clip.length = len;
+            clip.frequency = f;
+            clip.channels = ch;
+        }
+        if (known && IsStreamed(clip)) {
+            // Opened once to see that it decodes, then dropped: it is opened again when it plays.
+            Mix_Music* m = Mix()->LoadMUS(clip.path.c_str());
+            if (!m) {
+                error = std::string("cannot decode: ") + Mix_GetError();
+                return false;
+            }
+            Mix()->FreeMusic(m);
+            clip.data = nullptr;
+            return true;
+        }
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         Mix_Chunk* chunk = rw ? Mix()->LoadWAV_RW(rw, 1) : nullptr;
         if (!chunk) {
@@ -140,6 +171,21 @@ public:
     }
 
     int Play(const AudioClip& clip, bool loop, float volume) override {
+        if (IsStreamed(clip)) {
+            StopStream();
+            stream_ = Mix()->LoadMUS(clip.path.c_str());
+            if (!stream_) {
+                LogSink::Default().Write(LogLevel::Error, "cannot stream \"" + clip.path + "\": " + Mix_GetError());
+                return -1;
+            }
+            Mix()->VolumeMusic(int(volume * MIX_MAX_VOLUME));
+            if (Mix()->PlayMusic(stream_, loop ? -1 : 1) != 0) {
+                StopStream();
+                return -1;
+            }
+            streamVoice_ = nextVoice_++;
+            return streamVoice_;
+        }
         auto* d = dynamic_cast<ChunkData*>(clip.data.get());
         if (!d || !d->chunk) return -1;
         int ch = Mix()->PlayChannelTimed(-1, d->chunk, loop ? -1 : 0, -1);
@@ -151,6 +197,10 @@ public:
     }
 
     void Stop(int voice) override {
+        if (voice > 0 && voice == streamVoice_) {
+            StopStream();
+            return;
+        }
         int ch = ChannelOf(voice);
         if (ch >= 0) {
             Mix()->HaltChannel(ch);
@@ -158,10 +208,15 @@ public:
         }
     }
     bool IsPlaying(int voice) const override {
+        if (voice > 0 && voice == streamVoice_) return Mix()->PlayingMusic() != 0;
         int ch = ChannelOf(voice);
         return ch >= 0 && Mix()->Playing(ch);
     }
     void SetVolume(int voice, float volume) override {
+        if (voice > 0 && voice == streamVoice_) {
+            Mix()->VolumeMusic(int(volume * MIX_MAX_VOLUME));
+            return;
+        }
         int ch = ChannelOf(voice);
         if (ch >= 0) Mix()->Volume(ch, int(volume * MIX_MAX_VOLUME));
     }
@@ -169,6 +224,14 @@ public:
 
 private:
     static constexpr int kChannels = 32;
+    void StopStream() {
+        if (stream_) {
+            Mix()->HaltMusic();
+            Mix()->FreeMusic(stream_);
+            stream_ = nullptr;
+        }
+        streamVoice_ = 0;
+    }
     int ChannelOf(int voice) const {
         if (voice <= 0) return -1;
         for (size_t i = 0; i < channelVoice_.size(); ++i)
@@ -180,6 +243,8 @@ private:
     Uint16 format_ = 0;
     int nextVoice_ = 1;
     std::vector<int> channelVoice_;
+    Mix_Music* stream_ = nullptr;  // the streamed clip that plays (or played last)
+    int streamVoice_ = 0;
 };
 
 }  // namespace
