@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,19 +20,42 @@ FolderLock::Result FolderLock::Acquire(const std::filesystem::path& folder, cons
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto file = folder / lockName;
-    // Never through a link planted at the name; the file's contents are never read or written.
-    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    auto say = [&](const std::string& text) {
+        if (error) *error = text;
+    };
+    // Never through a link planted at the name; the file's contents are never read or written, and a
+    // pipe at the name never blocks the open.
+    const int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    // A lock file left in a folder that became read-only is still locked, read-only.
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        int saved = errno;
+        fd = ::open(file.c_str(), O_RDONLY | flags);
+        if (fd < 0 && errno == ENOENT) errno = saved;
+    }
     if (fd < 0) {
-        if (error) *error = "cannot open " + file.string() + ": " + std::strerror(errno);
+        int saved = errno;
+        // A link, a folder or a socket at the name: a plain file could not be made there on purpose.
+        if (saved == ELOOP || saved == EISDIR || saved == ENXIO) {
+            say(file.string() + " is not a plain file: " + std::strerror(saved));
+            return Result::Refused;
+        }
+        say("cannot open " + file.string() + ": " + std::strerror(saved));
         return Result::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        say(file.string() + " is not a plain file");
+        return Result::Refused;
     }
     while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) continue;
         int saved = errno;
         ::close(fd);
         if (saved == EWOULDBLOCK) return Result::InUse;
-        if (error) *error = "cannot lock " + file.string() + ": " + std::strerror(saved);
-        return Result::Failed;
+        say("cannot lock " + file.string() + ": " + std::strerror(saved));
+        return Result::Refused;
     }
     fd_ = fd;
     return Result::Held;

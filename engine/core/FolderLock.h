@@ -9,7 +9,7 @@ namespace engine {
 
 class FolderLock {
 public:
-    enum class Result { Held, InUse, Failed };
+    enum class Result { Held, InUse, Refused, Failed };
 
     FolderLock() = default;
     ~FolderLock();
@@ -18,7 +18,9 @@ public:
 
     // Creates the folder when it is missing and takes the lock on "<folder>/<lockName>" without
     // waiting. InUse: another holder has it (this process included, through another FolderLock).
-    // Failed: the lock file cannot be made; error says why.
+    // Refused: something other than a plain file is at the name (a folder, a link, a pipe), or the
+    // system refuses the lock on it: the folder cannot be held. Failed: the lock file cannot be made
+    // (a read-only or full folder); error says why for both.
     Result Acquire(const std::filesystem::path& folder, const std::string& lockName,
                    std::string* error = nullptr);
     void Release();

@@ -3,14 +3,42 @@
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <linux/if_packet.h>
-#include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <utility>
 
 namespace engine {
+
+namespace {
+
+// What the kernel says of the interface; Unknown when it says nothing readable.
+OperationalState ReadOperationalState(const std::string& name) {
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        return OperationalState::Unknown;
+    std::ifstream in("/sys/class/net/" + name + "/operstate");
+    std::string word;
+    if (!(in >> word)) return OperationalState::Unknown;
+    return ParseOperationalState(word);
+}
+
+}  // namespace
+
+OperationalState ParseOperationalState(const std::string& word) {
+    static const std::pair<const char*, OperationalState> kWords[] = {
+        {"up", OperationalState::Up},
+        {"down", OperationalState::Down},
+        {"dormant", OperationalState::Dormant},
+        {"testing", OperationalState::Testing},
+        {"lowerlayerdown", OperationalState::LowerLayerDown},
+        {"notpresent", OperationalState::NotPresent}};
+    for (const auto& [text, state] : kWords)
+        if (word == text) return state;
+    return OperationalState::Unknown;
+}
 
 std::vector<NetworkInterface> ListNetworkInterfaces() {
     std::vector<NetworkInterface> out;
@@ -22,12 +50,12 @@ std::vector<NetworkInterface> ListNetworkInterfaces() {
         if (it != out.end()) return *it;
         out.push_back({});
         out.back().name = name;
+        out.back().state = ReadOperationalState(name);
         return out.back();
     };
     for (ifaddrs* a = list; a; a = a->ifa_next) {
         if (!a->ifa_name) continue;
         NetworkInterface& n = entryFor(a->ifa_name);
-        n.up = (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING);
         if (!a->ifa_addr) continue;
         char text[INET6_ADDRSTRLEN] = {};
         switch (a->ifa_addr->sa_family) {

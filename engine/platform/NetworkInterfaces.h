@@ -1,6 +1,7 @@
 #pragma once
-// The machine's network interfaces as the system lists them: name, whether the interface is up, its
-// hardware address and its unicast addresses, each list in the system's own order.
+// The machine's network interfaces as the system lists them: name, its operational state as the
+// system reports it, its hardware address and its unicast addresses, each list in the system's own
+// order.
 #include <string>
 #include <vector>
 
@@ -13,9 +14,15 @@ struct InterfaceAddress {
     std::string text;  // "192.168.1.20", "fe80::1"
 };
 
+// The operational states of RFC 2863, as Linux reports them in /sys/class/net/NAME/operstate
+// (loopback reports unknown).
+enum class OperationalState { Unknown, NotPresent, Down, LowerLayerDown, Testing, Dormant, Up };
+// The state for the system's word ("up", "lowerlayerdown", ...); Unknown for any other.
+OperationalState ParseOperationalState(const std::string& word);
+
 struct NetworkInterface {
     std::string name;
-    bool up = false;                             // administratively up and running
+    OperationalState state = OperationalState::Unknown;
     std::vector<unsigned char> hardwareAddress;  // empty when the interface has none
     std::vector<InterfaceAddress> addresses;
 };

@@ -240,6 +240,8 @@ std::vector<ContentIssue> ContentValidator::Validate(const IContentSource& sourc
             }
         }
     }
+    auto ranges = DuelRanges();
+    issues.insert(issues.end(), ranges.begin(), ranges.end());
     return issues;
 }
 

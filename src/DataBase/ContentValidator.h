@@ -20,6 +20,21 @@ public:
     // act for the side it must not act for, or skip a hit state it must act on. Warnings only: the
     // content still loads and the tool still succeeds.
     static std::vector<ContentIssue> Warnings();
+
+    // The ranges the duel's numbers are held to (checked by DuelRanges, part of Validate). A unit's
+    // action points from the content are at most ACTION_POINTS_MAX + ACTION_POINT_GROWTH_MAX x
+    // LEVEL_MAX + JOB_ACTION_POINTS_MAX; seeds and skills add to them in play.
+    struct Ranges {
+        static constexpr int ACTION_POINTS_MAX = 99;          // a role's origin action points, from 0
+        static constexpr double ACTION_POINT_GROWTH_MAX = 1;  // a role's action points per level, from 0
+        static constexpr int JOB_ACTION_POINTS_MAX = 99;      // a job's modifier, either way
+        static constexpr int LEVEL_MAX = 99;                  // the configuration's MAX_LEVEL
+        static constexpr int SEED_POWER_MAX = 99;             // what one seed adds, from 0
+        static constexpr int ACTION_COST_MAX = 99;            // an item's 行动力消耗, from 0
+    };
+    // The configuration's weights and counts (none below 0), the action points and weapon costs
+    // within Ranges, and the strengths and critical ratios the skills add (none below 0).
+    static std::vector<ContentIssue> DuelRanges();
 };
 
 }  // namespace Marovane::Runtime

@@ -19,6 +19,7 @@
 #include "DataBase/SO_Tile.h"
 #include "DataBase/SO_Tile_Info.h"
 #include "DataBase/StoreContentSource.h"
+#include "GameEvent/GameEventValidator.h"
 #include "Utility/Runtime/DebugUtil.h"
 #include "engine/async/Waits.h"
 #include "engine/core/Runtime.h"
@@ -104,6 +105,9 @@ engine::Task<void> Feature_Database::LoadAll() {
         auto issues = ContentDatabase::Link(source);
         auto more = ContentValidator::Validate(source, true);
         issues.insert(issues.end(), more.begin(), more.end());
+        // A broken event file would otherwise only fail once its level starts, on the loading screen.
+        auto events = GameEvent::ValidateEvents(source);
+        issues.insert(issues.end(), events.begin(), events.end());
         if (!issues.empty()) throw ContentError(issues[0].file, issues[0].field, issues[0].message);
         loadOver = true;
     } catch (const ContentError& e) {

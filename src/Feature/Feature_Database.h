@@ -1,7 +1,8 @@
 #pragma once
 // The database feature: when added it loads the map's overlay tiles and the configuration, starts
 // the fifteen collects (each sets the shared label and starts its load before the next one starts),
-// and once all have delivered resolves the references between assets and validates the content.
+// and once all have delivered resolves the references between assets and validates the content and
+// the level events.
 // AsyncLoad completes when loadOver is set; when the content is broken it fails instead, with one
 // ContentError naming the file and the field, so the start-up stops rather than waiting for ever.
 #include <array>

@@ -13,6 +13,7 @@
 #include "Data/Role/Item.h"
 #include "Data/Role/Player.h"
 #include "Data/Role/Role.h"
+#include "DataBase/ContentValidator.h"
 #include "DataBase/SO_Config.h"
 #include "DataBase/SO_Item.h"
 #include "DataBase/SO_Role.h"
@@ -81,10 +82,22 @@ void Feature_Duel::CalBattleData() {
     CalBattleQueue();
 }
 
+// The cap lies above the action points any content unit has at any level, at the lowest cost.
+static_assert(Feature_Duel::MAX_BATTLE_COUNT >
+              ContentValidator::Ranges::ACTION_POINTS_MAX +
+                  ContentValidator::Ranges::ACTION_POINT_GROWTH_MAX * ContentValidator::Ranges::LEVEL_MAX +
+                  ContentValidator::Ranges::JOB_ACTION_POINTS_MAX);
+
 void Feature_Duel::CalBattleCount(const std::shared_ptr<Duel>& duel) {
     const Role& me = *duel->me;
     if (!me.DuelWeapon) return;
-    const int battles = MathUtil::Divide(me.九维行动点, me.DuelWeapon->database->行动力消耗);
+    int battles = MathUtil::Divide(me.九维行动点, me.DuelWeapon->database->行动力消耗);
+    if (battles > MAX_BATTLE_COUNT) {
+        DebugUtil::LogError(me.Name + " 的战斗次数 " + std::to_string(battles) + " 超过上限, 只计 " +
+                                std::to_string(MAX_BATTLE_COUNT) + " 次",
+                            DebugUtil::红);
+        battles = MAX_BATTLE_COUNT;
+    }
     for (int i = 0; i < battles; ++i) duel->AppendBattle();
     M::TriggerAffixInDuel(T::战斗次数, duel);
     M::TriggerBonusInDuel(T::战斗次数, duel);

@@ -23,6 +23,9 @@ class Feature_Duel : public Feature_Base {
 public:
     // The queue takes at most this many turns; battles of a side still waiting after it are dropped.
     static constexpr int MAX_QUEUE_TURNS = 241;
+    // The most battles a side's action points buy (logged when it bites): above what the content's
+    // ranges allow a unit with its seeds, so it only stops a broken save or rule from making millions.
+    static constexpr int MAX_BATTLE_COUNT = 999;
 
     // ---- composition
     // Composes the duel from challenger, acceptor, distance and the two duel weapons.

@@ -76,6 +76,7 @@ public:
     // nearest cell around `cell` where a unit of the job may stand. customDistance -1 searches the
     // rings 1 to 9 in turn, any other value below 1 finds nothing, a positive one searches that ring
     // only. Within a ring the cells go by x, then by y, both rising. newPos holds the cell on true.
+    static constexpr int AUTO_RINGS = 9;
     bool TryGetNewPosition(Vector2Int cell, const SO_Job& job, Vector2Int& newPos,
                            int customDistance = -1) const;
     bool TryGetNewPositionAtDistance(Vector2Int cell, const SO_Job& job, Vector2Int& newPos,

@@ -13,12 +13,6 @@
 
 namespace Marovane::Runtime {
 
-namespace {
-
-constexpr int AUTO_RINGS = 9;
-
-}  // namespace
-
 bool Feature_Event::TryGetNewPosition(Vector2Int cell, const SO_Job& job, Vector2Int& newPos,
                                       int customDistance) const {
     newPos = Vector2Int{0, 0};

@@ -1,5 +1,6 @@
 #include "GameEvent/GameEventCheck.h"
 
+#include "Data/Enum/EnumInfo.h"
 #include "DataBase/SO_OriginRole.h"
 
 namespace Marovane::Runtime::GameEvent {
@@ -29,6 +30,16 @@ void GameEventCheck::Origin(const SO_OriginRole& origin, const std::string& fiel
         Item(origin.itemsID[i], field + ".items[" + std::to_string(i) + "]");
     for (size_t i = 0; i < origin.dropItemIDs.size(); ++i)
         Item(origin.dropItemIDs[i], field + ".dropItems[" + std::to_string(i) + "].item");
+    SecondaryMode(origin.subRobotActionType, field + ".subRobotActionType");
+}
+void GameEventCheck::Event(int eventID, const std::string& field) {
+    events.emplace_back(eventID, field);
+}
+void GameEventCheck::SecondaryMode(EM_RobotActionType mode, const std::string& field) {
+    // A heal mode runs its secondary mode when it has no patient: a heal mode there would run itself
+    // again without end (the level placements are refused the same way).
+    if (mode == EM_RobotActionType::先知 || mode == EM_RobotActionType::补给)
+        Problem(field, "a heal mode (" + EnumName(mode) + ") cannot be a secondary mode");
 }
 void GameEventCheck::Problem(const std::string& field, const std::string& message) {
     problems.emplace_back(field, message);

@@ -15,10 +15,17 @@ namespace Marovane::Runtime::GameEvent {
 
 namespace {
 
+// An event ID a record names, resolved once every file of the level has been read.
+struct EventReference {
+    std::string file, field;
+    int eventID;
+};
+
 struct Reporter {
     std::vector<ContentIssue>& issues;
     IContentSource& source;
     std::string file;
+    std::vector<EventReference>& eventReferences;
 
     void Issue(const std::string& field, const std::string& message) {
         issues.push_back({file, field, message});
@@ -43,8 +50,18 @@ struct Reporter {
             if (!SO_AudioClip::DB().contains(id))
                 Issue(path + "." + field, "audio \"" + id + "\" has no asset");
         for (const auto& [field, message] : check.problems) Issue(path + "." + field, message);
+        for (const auto& [id, field] : check.events) eventReferences.push_back({file, path + "." + field, id});
     }
 };
+
+// An event that arms, disarms or counts an event its level lacks would act on nothing, silently.
+void CheckEventReferences(const std::vector<EventReference>& references, const std::set<int>& ids,
+                          int levelID, std::vector<ContentIssue>& issues) {
+    for (const EventReference& r : references)
+        if (!ids.contains(r.eventID))
+            issues.push_back({r.file, r.field,
+                              "level " + std::to_string(levelID) + " has no event " + std::to_string(r.eventID)});
+}
 
 bool EndsTheLevel(EM_GameEvent_ActionType kind) {
     return kind == EM_GameEvent_ActionType::胜利 || kind == EM_GameEvent_ActionType::失败 ||
@@ -57,8 +74,9 @@ std::vector<ContentIssue> ValidateEvents(IContentSource& source) {
     std::vector<ContentIssue> issues;
     for (const auto& [levelID, level] : SO_Level::DB()) {
         std::set<int> ids;
+        std::vector<EventReference> eventReferences;
         for (const LoadedAsset& asset : source.LoadAllByLabel(SO_GameEvent::LevelLabel(levelID))) {
-            Reporter report{issues, source, asset.path};
+            Reporter report{issues, source, asset.path, eventReferences};
             std::vector<std::shared_ptr<SO_GameEvent>> records;
             try {
                 records = SO_GameEvent::ReadFile(asset);
@@ -92,6 +110,7 @@ std::vector<ContentIssue> ValidateEvents(IContentSource& source) {
                 }
             }
         }
+        CheckEventReferences(eventReferences, ids, levelID, issues);
     }
     return issues;
 }

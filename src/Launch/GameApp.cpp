@@ -1,5 +1,6 @@
 #include "Launch/GameApp.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,13 +31,19 @@ std::string EnvOr(const char* name, const std::string& fallback) {
     return v && *v ? std::string(v) : fallback;
 }
 
-// One folder never has two writers: false (said in one line) when another game holds the data folder.
+// One folder never has two writers: false (said in one line) when another game holds the data folder
+// or the folder cannot be locked at all. A folder where the lock file cannot be made (read-only, full)
+// is played in all the same: every write into it fails with its own tip.
 bool HoldDataFolder(const GamePaths& paths, engine::FolderLock& lock) {
     std::string error;
     switch (lock.Acquire(paths.dataRoot, LOCK_FILE, &error)) {
         case engine::FolderLock::Result::InUse:
             std::fprintf(stderr, "ostrel: another running game is using the data folder %s\n",
                          paths.dataRoot.c_str());
+            return false;
+        case engine::FolderLock::Result::Refused:
+            std::fprintf(stderr, "ostrel: the data folder %s cannot be locked: %s\n", paths.dataRoot.c_str(),
+                         error.c_str());
             return false;
         case engine::FolderLock::Result::Failed:
             Ostrel::Utility::DebugUtil::LogWarning("数据文件夹未加锁 : " + error);
@@ -53,6 +60,10 @@ bool HoldDataFolder(const GamePaths& paths, engine::FolderLock& lock) {
 }
 
 }  // namespace
+
+void SetUpSignals() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 GamePaths ResolvePaths(const GameOptions& o) {
     GamePaths p;

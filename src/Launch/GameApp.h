@@ -29,6 +29,9 @@ GamePaths ResolvePaths(const GameOptions& options);
 void PrepareRuntime(engine::Runtime& rt, const GameOptions& options);
 // Makes the start-up scene (the launch object and its loading page).
 void LoadStartupScene(engine::Runtime& rt);
+// The process's signal set-up, made by main before anything else: a write beyond the file-size limit
+// (ulimit -f) fails with its error, as on a full disk, instead of killing the game with SIGXFSZ.
+void SetUpSignals();
 // The whole run; returns the process exit code.
 int RunGame(const GameOptions& options, std::unique_ptr<engine::Platform> platform);
 

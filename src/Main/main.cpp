@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv) {
     using namespace Marovane::Runtime;
+    SetUpSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = ParseCommandLine(args, error);

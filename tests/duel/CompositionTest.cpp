@@ -1,5 +1,6 @@
 // Pins the duel's composition: the hook moments 12 to 22 in their order with the units they reach,
-// the battle count (action points by the weapon's cost, none without a weapon or at a cost of 0), the
+// the battle count (action points by the weapon's cost, none without a weapon or at a cost of 0, at
+// most MAX_BATTLE_COUNT with a line when the cap bites), the
 // consecutive runs (agility less the weapon's burden, capped by the side's battles), a fresh single
 // attack of strength 100 per battle before moment 21, and the merged queue as a table of cases,
 // including a rule making the acceptor begin and the 241-turn bound on a side that never takes its
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "DuelFixture.h"
+#include "engine/core/LogSink.h"
 #include "ProbeSkill.h"
 
 namespace duel_tests {
@@ -117,6 +119,38 @@ TEST_F(CompositionTest, BattleCountsAndRuns) {
         EXPECT_EQ(duel.battleList.size(), c.battles) << c.name;
         EXPECT_EQ(countAt20, c.run) << c.name;
         EXPECT_EQ(fired18, c.fires18 ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(CompositionTest, TheBattleCountIsCappedWithALine) {
+    const int cap = Feature_Duel::MAX_BATTLE_COUNT;
+    struct Case {
+        int ap, cost;
+        size_t battles;
+        bool logged;
+    } cases[] = {
+        {cap, 1, size_t(cap), false},
+        {cap + 1, 1, size_t(cap), true},
+        {100000, 1, size_t(cap), true},
+        {100000, 50, size_t(cap), true},
+        {2 * cap, 2, size_t(cap), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ap) + " by " + std::to_string(c.cost));
+        auto probe = Probe();
+        enemy->UsableSkills.clear();
+        size_t made = 0;
+        probe->OnDuel(T::战斗次数, [&made](std::shared_ptr<Duel> d) { made = d->myBattleList.size(); });
+        Stats(hero, c.ap, 0, 0);
+        Stats(enemy, 0, 0, 0);
+        hero->DuelWeapon = Weapon(c.cost, 0);
+        enemy->DuelWeapon = nullptr;
+        engine::LogCapture log;
+        DuelRunner(duel).Compose(hero, enemy, 1);
+        EXPECT_EQ(made, c.battles);
+        EXPECT_EQ(log.Contains(hero->Name + " 的战斗次数 " + std::to_string(c.ap / c.cost) + " 超过上限, 只计 " +
+                               std::to_string(cap) + " 次"),
+                  c.logged);
     }
 }
 

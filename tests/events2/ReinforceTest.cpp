@@ -2,13 +2,17 @@
 // by one in list order, each after the camera has reached it and at least 0.1 s after the one
 // before (a character named beside a list of two changes nothing); the single-unit forms beside a
 // character, on the last loser's and the last killer's cell, a held cell giving way to the first
-// usable one of the ring order, and a form without units placing nobody; a benched party member
+// usable one of the ring order, a held cell with nothing usable in the nine rings giving way to the
+// nearest usable cell further out, and with nothing usable on the whole map leaving the unit out
+// (logged) rather than putting it on the held cell; a form without units placing nobody; a benched party member
 // brought back instead of a copy; a computer reinforcement joining the acting list only during its
 // own faction's turn and acting in it; party additions off the map without a view; the retreat's
 // variants by their first flag.
 #include <gtest/gtest.h>
 
 #include "Data/Role/Item.h"
+#include "DataBase/SO_Map.h"
+#include "engine/core/LogSink.h"
 #include "GameEvent/Action/Action_AddPlayer.h"
 #include "GameEvent/Action/Action_Reinforce.h"
 #include "GameEvent/Action/Action_Retreat.h"
@@ -98,6 +102,42 @@ TEST_F(ReinforceTest, TheSingleUnitFormsAndTheFreeCellFallback) {
             placed.push_back(robots[i]->Name + RobotHelper::Cell(robots[i]->CellPosCurrent));
         EXPECT_EQ(placed, c.placed);
     }
+}
+
+TEST_F(ReinforceTest, BeyondTheNineRingsFurtherOutAndWithoutAnyFreeCellNobody) {
+    // Every cell within nine steps of the corner (0, 0) is held.
+    const Vector2Int size = SO_Map::DB().At(1)->size;
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y)
+            if (x + y <= 9) Bot("blocker", {x, y});
+    const size_t blockers = roles.Robots().size();
+    // The first usable cell of the nearest ring beyond the nine that has one, in the ring order.
+    const SO_Job& job = *SO_Role::DB().At(EM_Role::蒂娃)->jobBefore;
+    Vector2Int expected;
+    int ring = 10;
+    while (ring < size.x + size.y && !events.TryGetNewPositionAtDistance({0, 0}, job, expected, ring)) ++ring;
+    ASSERT_LT(ring, size.x + size.y);
+    auto record = std::make_shared<SO_Action_Reinforce>();
+    record->originRoleList = {Placement(Trooper("r"), {{0, 0}})};
+    Run(record);
+    auto robots = roles.Robots().Values();
+    ASSERT_EQ(robots.size(), blockers + 1);
+    EXPECT_EQ(RobotHelper::Cell(robots.back()->CellPosCurrent), RobotHelper::Cell(expected));
+    EXPECT_EQ(RobotHelper::Cell(expected), "(0, 10)");
+
+    // A unit whose job can stand nowhere: left out, with its line, and the held cell keeps one unit.
+    roles.Clear();
+    Bot("blocker", {0, 0});
+    auto asset = SO_Role::DB().At(EM_Role::蒂娃);
+    const auto jobBefore = asset->jobBefore;
+    auto nowhere = std::make_shared<SO_Job>(*jobBefore);
+    nowhere->moveStep = -1;  // dearer than every terrain
+    asset->jobBefore = nowhere;
+    engine::LogCapture log;
+    Run(record);
+    asset->jobBefore = jobBefore;
+    EXPECT_EQ(roles.Robots().size(), 1u);
+    EXPECT_TRUE(log.Contains("错误! 地图上没有援兵 r 可以站立的空闲位置, 该援兵未能登场! 目标位置: (0, 0)"));
 }
 
 TEST_F(ReinforceTest, AFormWithoutUnitsPlacesNobody) {

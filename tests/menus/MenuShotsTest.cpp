@@ -1,8 +1,9 @@
 // Pins the way a player starts in a real 1920 x 1080 window, driven by taps only: the opening, the
 // title after the first tap, the main menu after the second (its gold frame and its eight light
 // item labels over the title picture), the settings page and back, the save page with one filled
-// slot and back, then a tap on "开始游戏" and its question's OK, a touch held through the overture
-// and level 1's map reached with its HUD; and once more letterboxed in a 1024 x 768 window (the
+// slot and back, then a tap on "开始游戏" and its question's OK, the overture's first line (waited
+// for by its state, so a slow machine changes nothing), a touch held through the rest of the overture
+// and level 1's map reached with its HUD (its story lines and tutorial off from the start); and once more letterboxed in a 1024 x 768 window (the
 // design size scaled by 1024/1920 between two black bars of 96 rows): the main menu, the settings
 // page with its lists (and its resolution list open) and the save page with one filled slot. Sampling checks
 // each picture; OSTREL_MENU_SHOTS=DIR keeps them. Without a display the tests are skipped;
@@ -23,6 +24,7 @@
 #include "UI/Menu/UI_Overture_Controller.h"
 #include "UI/Menu/UI_Save_Controller.h"
 #include "UI/Menu/UI_Setting_Controller.h"
+#include "engine/scene/CanvasGroup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "support/WindowShotFixture.h"
@@ -103,6 +105,11 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
     driver->Tap(1740, 100);  // 关闭
     ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
 
+    // Level 1's opening story lines and its tutorial are not pictured here. They are off before the
+    // game starts: on a slow machine the overture may be over before the touch below, and a story
+    // line would then wait for a tap that never comes.
+    Global::SETTING->SetData().关卡剧情 = false;
+    Global::SETTING->SetData().新手教程 = false;
     driver->Tap(960, 316);  // 开始游戏: with the one save it asks first
     driver->Step(5);
     driver->Tap(792, 660);  // 确定
@@ -112,14 +119,18 @@ TEST_F(MenuShots, TapsLeadFromTheOpeningThroughTheMainMenuToLevelOne) {
             return s && s->ID.shortName == "State_OvertureAnime";
         },
         30));
-    driver->Step(150);  // the first line has faded in (its share of the overture, in game time)
+    // The first line has faded in: the overture's own state, whatever a frame's length in game time.
+    ASSERT_TRUE(Until(
+        [] {
+            auto* overture = Global::UI->UI->Window().Preload<UI_Overture_Controller>();
+            return overture && overture->view && !overture->view->lines.empty() && overture->view->lines[0] &&
+                   overture->view->lines[0]->alpha >= 1;
+        },
+        3000));
     {
         ShotPicture p = Shot("overture");
         EXPECT_GT(p.Light({160, 300, 1760, 420}), 500) << "the overture's first line";
     }
-    // Level 1's opening story lines and its tutorial are not pictured here.
-    Global::SETTING->SetData().关卡剧情 = false;
-    Global::SETTING->SetData().新手教程 = false;
     driver->Down(960, 540);
     ASSERT_TRUE(Until(
         [] {

@@ -2,8 +2,12 @@
 // staying open and the file kept; a level save loaded from the map menu closes the pages above the
 // main menu before the level is entered again, with the level's player music; an overwrite from the
 // preparation page is free; a failed write shows its tip, keeps the slot as it was and gives the
-// paid memory book back; a failed settings write shows its tip; the current save page survives a
-// real restart of the game on the same data folder.
+// paid memory book back, also when the write runs into the file-size limit (with the game's signal
+// set-up, as for a full disk); a damaged slot is asked about as a save that is replaced; a failed
+// settings write shows its tip; the current save page survives a real restart of the game on the same
+// data folder.
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +17,7 @@
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Save.h"
 #include "Feature/Feature_Setting.h"
+#include "Launch/GameApp.h"
 #include "UI/Map/UI_Map_Controller.h"
 #include "UI/Menu/UI_Load_Controller.h"
 #include "UI/Menu/UI_LoadingBar_Controller.h"
@@ -171,6 +176,43 @@ TEST_F(SaveLoadFlowTest, AFailedWriteKeepsTheSlotAndReturnsTheBook) {
     EXPECT_EQ(page->view->存档日期[2]->text, "2026-12-29 09:00:00");
     EXPECT_EQ(Global::SAVE->Saves().Find(3)->date, "2026-12-29 09:00:00");
     EXPECT_EQ(Bytes(SlotFile(3)), before);
+}
+
+TEST_F(SaveLoadFlowTest, AFileSizeLimitFailsThePaidSaveAsAFullDiskDoes) {
+    SetUpSignals();  // as the game's main does
+    Global::DATA->SaveBook = 1;
+    auto* page = OpenSave(true);
+    ASSERT_NE(page, nullptr);
+    page->view->存档按钮[0]->onClick.Invoke();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 64;  // far below a slot's size
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    Window<UI_Message_Controller>()->OnClickOK();
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_TRUE(WindowOpen<UI_Tip_Controller>());
+    EXPECT_EQ(Tip(), "<color=red>存档失败!</color>");
+    EXPECT_EQ(Global::DATA->SaveBook, 1);
+    EXPECT_EQ(page->view->记忆之书->text, "1");
+    EXPECT_FALSE(fs::exists(SlotFile(1)));
+    for (const auto& entry : fs::directory_iterator(SlotFile(1).parent_path()))
+        EXPECT_EQ(entry.path().filename().string().find("save_1"), std::string::npos) << entry.path();
+}
+
+TEST_F(SaveLoadFlowTest, ADamagedSlotIsAskedAboutAsASaveThatIsReplaced) {
+    std::ofstream(SlotFile(5), std::ios::binary) << "damaged";
+    auto* page = OpenSave(false);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->view->存档名称[4]->text, "存档已损坏");
+    page->view->存档按钮[4]->onClick.Invoke();
+    EXPECT_EQ(Question(), "要 <color=green>覆盖</color> 当前存档吗？\n");
+    Window<UI_Message_Controller>()->OnClickOK();
+    EXPECT_EQ(page->view->存档日期[4]->text, "2026-12-29 09:00:00");
+    EXPECT_NE(Bytes(SlotFile(5)), "damaged");
+    // An empty slot is still asked about as a place to store in.
+    page->view->存档按钮[5]->onClick.Invoke();
+    EXPECT_EQ(Question(), "要存储在当前位置吗？\n");
 }
 
 TEST_F(SaveLoadFlowTest, AFailedSettingsWriteShowsItsTip) {

@@ -1,11 +1,16 @@
 // Pins what keeps two game processes from tearing a save. The folder lock: a second holder is told
-// the folder is in use, and a holder that dies frees it. The writer itself, even without the lock:
+// the folder is in use, and a holder that dies frees it; a folder, a link or a pipe at the lock's name
+// refuses the lock (nothing is made behind the link), a lock file that cannot be made is a failure. The writer itself, even without the lock:
 // two processes save the same slot in both formats a fixed number of times while a third reads it
 // in a loop; no write fails and every read is whole, one of the records the writers wrote.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "Data/Save/SaveCodec.h"
@@ -62,6 +67,48 @@ TEST(FolderLock, ASecondHolderIsRefusedUntilTheFirstIsGone) {
     EXPECT_EQ(c, 'y');
     waitpid(pid, &status, 0);
     EXPECT_EQ(first.Acquire(dir, "ostrel.lock"), engine::FolderLock::Result::Held);
+}
+
+TEST(FolderLock, SomethingElseThanAPlainFileAtTheNameRefusesTheLock) {
+    namespace fs = std::filesystem;
+    const std::string root = testing_support::TempDir("lock-kinds");
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& lock)> plant;
+        engine::FolderLock::Result result;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [](const std::string& lock) { fs::create_directories(lock); }, engine::FolderLock::Result::Refused},
+        {"link to nothing", [&](const std::string& lock) { fs::create_symlink(root + "/nothing", lock); },
+         engine::FolderLock::Result::Refused},
+        {"link to a file",
+         [&](const std::string& lock) {
+             std::ofstream(root + "/target") << "";
+             fs::create_symlink(root + "/target", lock);
+         },
+         engine::FolderLock::Result::Refused},
+        {"pipe", [](const std::string& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); },
+         engine::FolderLock::Result::Refused},
+        {"plain file", [](const std::string& lock) { std::ofstream(lock) << "x"; }, engine::FolderLock::Result::Held},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = root + "/" + c.name;
+        fs::create_directories(dir);
+        c.plant(dir + "/ostrel.lock");
+        engine::FolderLock lock;
+        std::string error;
+        EXPECT_EQ(lock.Acquire(dir, "ostrel.lock", &error), c.result) << error;
+        EXPECT_EQ(lock.held(), c.result == engine::FolderLock::Result::Held);
+        if (c.result == engine::FolderLock::Result::Refused) {
+            EXPECT_NE(error.find(dir + "/ostrel.lock"), std::string::npos) << error;
+        }
+    }
+    EXPECT_FALSE(fs::exists(root + "/nothing"));  // nothing was made behind the link
+    // A lock file that cannot be made at all (the folder's place holds a file): a failure, not a refusal.
+    std::ofstream(root + "/file") << "x";
+    engine::FolderLock lock;
+    EXPECT_EQ(lock.Acquire(root + "/file", "ostrel.lock"), engine::FolderLock::Result::Failed);
 }
 
 constexpr int kWritesPerProcess = 150;

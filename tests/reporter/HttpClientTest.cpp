@@ -1,7 +1,7 @@
 // Pins the engine's HTTP client where it guards the credentials and the frame: a redirect is not
 // followed (the query never goes to the other address), an answer over its size limit fails, a
 // status outside 2xx is no success, the log form of an address has no query, and the system's
-// interface list has the loopback interface up with 127.0.0.1 and an all-zero hardware address.
+// interface list has the loopback interface, in the state the system reports (unknown), with 127.0.0.1 and an all-zero hardware address.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,12 +65,13 @@ TEST(HttpClient, LogFormOfAnAddressHasNoQuery) {
     EXPECT_EQ(engine::HttpClient::Escape("a b&c=d#e+f\n~._-"), "a%20b%26c%3Dd%23e%2Bf%0A~._-");
 }
 
-TEST(NetworkInterfaces, LoopbackIsListedUpWithItsAddress) {
+// Loopback's operational state is "unknown" as Linux reports it, not "up".
+TEST(NetworkInterfaces, LoopbackIsListedWithItsAddressInTheStateTheSystemReports) {
     auto list = engine::ListNetworkInterfaces();
     auto lo = std::find_if(list.begin(), list.end(),
                            [](const engine::NetworkInterface& n) { return n.name == "lo"; });
     ASSERT_NE(lo, list.end());
-    EXPECT_TRUE(lo->up);
+    EXPECT_EQ(lo->state, engine::OperationalState::Unknown);
     EXPECT_EQ(lo->hardwareAddress, (std::vector<unsigned char>(6, 0)));
     ASSERT_FALSE(lo->addresses.empty());
     EXPECT_EQ(lo->addresses[0].family, engine::AddressFamily::IPv4);

@@ -22,15 +22,16 @@ inline Ostrel::Utility::DeviceUtility::Source FixedDevice() {
     Ostrel::Utility::DeviceUtility::Source s;
     s.interfaces = [] {
         std::vector<engine::NetworkInterface> list(3);
+        // Loopback's operational state is unknown, as Linux reports it.
         list[0] = {"lo",
-                   true,
+                   engine::OperationalState::Unknown,
                    {0, 0, 0, 0, 0, 0},
                    {{engine::AddressFamily::IPv4, "127.0.0.1"}, {engine::AddressFamily::IPv6, "::1"}}};
         list[1] = {"eth0",
-                   true,
+                   engine::OperationalState::Up,
                    {0x02, 0x42, 0xac, 0x11, 0x00, 0x02},
                    {{engine::AddressFamily::IPv4, "172.17.0.2"}}};
-        list[2] = {"wlan0", false, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}, {}};
+        list[2] = {"wlan0", engine::OperationalState::Down, {0x11, 0x22, 0x33, 0x44, 0x55, 0x66}, {}};
         return list;
     };
     s.supportsIPv6 = [] { return true; };
@@ -47,7 +48,7 @@ inline std::string ExpectedDescription(const std::string& cardId, const std::str
            "\nOS Version: TestOS 1.0\nDevice Name: host-a\n"
            "Device Model: Model X\nDevice Unique Identifier: id-1\nNet Local IP: 127.0.0.1\nNet Extranet "
            "IP: " +
-           extranet + "\nNet MAC: 000000000000(lo),0242AC110002(eth0)\n";
+           extranet + "\nNet MAC: 0242AC110002(eth0)\n";
 }
 
 // The description with its date checked for shape and replaced by "*".

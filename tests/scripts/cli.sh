@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The executable's options: usage and exit code 2 for an unknown option or an empty --data-dir, a
 # folder as --input-script refused (exit 2), a second game on a held data folder refused (exit 1) in
-# one line, the holder removing leftover temporary files; a headless run prints the launch lines in
-# queue order and the world's start; every --screenshot given is written.
+# one line, the holder removing leftover temporary files; a folder or a link at the lock's name
+# refused (exit 1) in one line; a file-size limit failing the writes instead of killing the game; a
+# headless run prints the launch lines in queue order and the world's start; every --screenshot
+# given is written.
 set -euo pipefail
 bin=$2/ostrel
 data=$(mktemp -d)
@@ -50,10 +52,39 @@ echo x > "$data/d3/preferences.json.tmp.00000000000000ff"
 [ ! -e "$data/d3/Saves/save_1.ostrel.tmp.0123456789abcdef" ] && [ -f "$data/d3/Saves/save_1.ostrel.tmp" ]
 [ ! -e "$data/d3/preferences.json.tmp.00000000000000ff" ]
 
+# A folder or a link at the lock's name: the folder cannot be held, which one line says (exit 1),
+# and nothing is written there.
+for kind in folder link; do
+  d="$data/lock-$kind"
+  mkdir -p "$d"
+  if [ "$kind" = folder ]; then mkdir "$d/ostrel.lock"; else ln -s "$data/elsewhere" "$d/ostrel.lock"; fi
+  set +e
+  "$bin" --headless --frames 1 --data-dir "$d" >/dev/null 2>"$data/err"; code=$?
+  set -e
+  [ "$code" -eq 1 ] || { echo "a $kind at ostrel.lock gave exit code $code"; exit 1; }
+  [ "$(wc -l < "$data/err")" -eq 1 ] && grep -q "^ostrel: the data folder $d cannot be locked: " "$data/err" ||
+    { echo "unexpected refusal for a $kind: $(cat "$data/err")"; exit 1; }
+  [ ! -e "$d/Saves" ] && [ ! -e "$data/elsewhere" ] || { echo "the refused game wrote beside a $kind"; exit 1; }
+done
+
+# A file-size limit makes a write fail as a full disk does, never kills the game (SIGXFSZ): the
+# settings written at start-up fail with their log line and the game runs on.
+# The log goes through a pipe, which the limit does not reach.
+set +e
+(
+  ulimit -f 0
+  exec "$bin" --headless --frames 300 --data-dir "$data/d4" 2>&1
+) | cat >"$data/out4"
+code=${PIPESTATUS[0]}
+set -e
+[ "$code" -eq 0 ] || { echo "under a file-size limit the game ended with $code"; exit 1; }
+grep -q "GameSetting : 保存游戏设置失败!" "$data/out4"
+grep -q "GameWorld : 启动完成" "$data/out4"
+
 # Every --screenshot given is written, each at its own frame.
-"$bin" --headless --frames 12 --data-dir "$data/d4" --screenshot "$data/first.png@4" \
-  --screenshot "$data/second.png@10" >"$data/out4"
+"$bin" --headless --frames 12 --data-dir "$data/d5" --screenshot "$data/first.png@4" \
+  --screenshot "$data/second.png@10" >"$data/out5"
 for shot in first second; do
   [ -s "$data/$shot.png" ] || { echo "--screenshot $shot.png was not written"; exit 1; }
-  grep -q "screenshot written: $data/$shot.png" "$data/out4"
+  grep -q "screenshot written: $data/$shot.png" "$data/out5"
 done

@@ -28,6 +28,7 @@ std::shared_ptr<SO_Action> SO_Action_ChangeAI::FromJson(AssetReader& r) {
 void SO_Action_ChangeAI::Check(GameEventCheck& check) const {
     check.Role(robotID, "robotID");
     check.Role(lockTarget, "lockTarget");
+    check.SecondaryMode(subActionType, "subActionType");
 }
 
 engine::Task<void> Logic_Action_ChangeAI::Handler(std::shared_ptr<SO_Action> soAction) {

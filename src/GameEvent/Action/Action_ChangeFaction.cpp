@@ -31,6 +31,7 @@ std::shared_ptr<SO_Action> SO_Action_ChangeFaction::FromJson(AssetReader& r) {
 void SO_Action_ChangeFaction::Check(GameEventCheck& check) const {
     check.Role(roleID, "roleID");
     check.Role(changeFactionData.lockTarget, "changeFactionData.lockTarget");
+    check.SecondaryMode(changeFactionData.subRobotActionType, "changeFactionData.subRobotActionType");
 }
 
 engine::Task<void> Logic_Action_ChangeFaction::Handler(std::shared_ptr<SO_Action> soAction) {

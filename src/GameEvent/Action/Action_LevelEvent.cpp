@@ -14,7 +14,9 @@ std::shared_ptr<SO_Action> SO_Action_LevelEvent::FromJson(AssetReader& r) {
     a->isDisable = r.Flag("isDisable");
     return a;
 }
-void SO_Action_LevelEvent::Check(GameEventCheck&) const {}
+void SO_Action_LevelEvent::Check(GameEventCheck& check) const {
+    check.Event(eventID, "eventID");
+}
 
 engine::Task<void> Logic_Action_LevelEvent::Handler(std::shared_ptr<SO_Action> soAction) {
     co_await Logic_Action::Handler(soAction);

@@ -1,8 +1,12 @@
 #include "GameEvent/Action/Action_Reinforce.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "Data/Role/Player.h"
 #include "Data/Role/Robot.h"
 #include "DataBase/AssetReader.h"
+#include "DataBase/SO_Map.h"
 #include "DataBase/SO_Role.h"
 #include "Feature/Feature_Camera/Feature_Camera_Mobile.h"
 #include "Feature/Feature_Data.h"
@@ -10,6 +14,7 @@
 #include "Feature/Feature_Robot.h"
 #include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Global.h"
+#include "GameEvent/Action/ActionTargets.h"
 #include "GameEvent/GameEventCheck.h"
 #include "GameEvent/GameEventRead.h"
 #include "Utility/Runtime/DebugUtil.h"
@@ -79,21 +84,43 @@ engine::Task<void> Logic_Action_Reinforce::Handler(std::shared_ptr<SO_Action> so
 
 engine::Task<void> Logic_Action_Reinforce::Place(std::shared_ptr<SO_OriginRole> originRole,
                                                  Vector2Int wanted) {
-    const Vector2Int cell = GeneratePosition(*originRole, wanted);
-    co_await GenerateRole(originRole, cell);
+    const std::optional<Vector2Int> cell = GeneratePosition(*originRole, wanted);
+    if (!cell) {
+        const auto* asset = SO_Role::DB().Find(originRole->id);
+        DebugUtil::LogError("错误! 地图上没有援兵 " +
+                                (originRole->isSoldier || !asset ? originRole->soldierName : (*asset)->roleName) +
+                                " 可以站立的空闲位置, 该援兵未能登场! 目标位置: " + ActionTargets::Cell(wanted.x, wanted.y),
+                            DebugUtil::红);
+        co_return;
+    }
+    co_await GenerateRole(originRole, *cell);
     co_await engine::Delay(kPlaceGap);
 }
 
-Vector2Int Logic_Action_Reinforce::GeneratePosition(const SO_OriginRole& originRole,
-                                                    Vector2Int cellPosition) const {
+std::optional<Vector2Int> Logic_Action_Reinforce::GeneratePosition(const SO_OriginRole& originRole,
+                                                                   Vector2Int cellPosition) const {
     std::shared_ptr<Role> holder;
     if (!Global::ROLE || !Global::ROLE->HadRole(cellPosition, holder)) return cellPosition;
     const std::shared_ptr<SO_Role>& asset = SO_Role::DB().At(originRole.id);
     const auto& job = originRole.hadChanged ? asset->jobAfter : asset->jobBefore;
     Vector2Int newPos;
-    if (Global::EVENT && job && Global::EVENT->TryGetNewPosition(cellPosition, *job, newPos, -1))
-        return newPos;
-    return cellPosition;
+    if (!Global::EVENT || !job) return std::nullopt;
+    if (Global::EVENT->TryGetNewPosition(cellPosition, *job, newPos, -1)) return newPos;
+    // Nothing within the nine rings: the rings beyond them, out to the farthest corner of the map, so
+    // the unit never stands on the held cell with its holder.
+    const int level = Global::DATA ? Global::DATA->CurrentLevelID : 0;
+    const auto* map = SO_Map::DB().Find(level);
+    if (!map) return std::nullopt;
+    const Vector2Int size = (*map)->size;
+    long long farthest = 0;
+    for (int x : {0, size.x - 1})
+        for (int y : {0, size.y - 1})
+            farthest = std::max(farthest, std::llabs(static_cast<long long>(x) - cellPosition.x) +
+                                              std::llabs(static_cast<long long>(y) - cellPosition.y));
+    for (long long distance = Feature_Event::AUTO_RINGS + 1; distance <= farthest; ++distance)
+        if (Global::EVENT->TryGetNewPositionAtDistance(cellPosition, *job, newPos, static_cast<int>(distance)))
+            return newPos;
+    return std::nullopt;
 }
 
 engine::Task<void> Logic_Action_Reinforce::GenerateRole(std::shared_ptr<SO_OriginRole> originRole,

@@ -3,6 +3,7 @@
 #include "DataBase/AssetReader.h"
 #include "Feature/Feature_Event.h"
 #include "Feature/Global.h"
+#include "GameEvent/GameEventCheck.h"
 
 namespace Marovane::Runtime::GameEvent {
 
@@ -14,7 +15,9 @@ std::shared_ptr<SO_Condition> SO_Condition_LevelEventState::FromJson(AssetReader
     c->minHandlerCount = r.Int("minHandlerCount", c->minHandlerCount);
     return c;
 }
-void SO_Condition_LevelEventState::Check(GameEventCheck&) const {}
+void SO_Condition_LevelEventState::Check(GameEventCheck& check) const {
+    check.Event(eventID, "eventID");
+}
 
 bool Logic_Condition_LevelEventState::IsTrigger(std::shared_ptr<SO_Condition> soCondition) {
     auto data = As<SO_Condition_LevelEventState>(soCondition);

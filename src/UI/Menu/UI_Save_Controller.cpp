@@ -85,7 +85,9 @@ void UI_Save_Controller::RefreshUI_Button(int saveID, int buttonIndex) {
 void UI_Save_Controller::ButtonEvent_Save(int saveID) {
     const int buttonIndex =
         saveID - Global::SAVE_PER_PAGE * Global::SAVE->CurrentPage() + Global::SAVE_PER_PAGE - 1;
-    const bool hasSave = Global::SAVE->Saves().Find(saveID) != nullptr;
+    // A damaged slot holds a save too: the player is told that its file is replaced.
+    const bool hasSave = Global::SAVE->Saves().Find(saveID) != nullptr ||
+                         Global::SAVE->UnreadableSaves().count(saveID) != 0;
     UIExtender::PlaySound(SO_Config::CONFIG->soundMessageWindow);
     std::string question = hasSave ? OVERWRITE_QUESTION : STORE_QUESTION;
     if (Global::SAVE->saveFromMap || Global::SAVE->saveFromMapMenu) {

@@ -1,9 +1,9 @@
 #pragma once
 // The save page: the save slots page by page (the page shared with the load page), writing the
-// running game into the chosen slot after a question (overwrite or store). A save from the map or
-// the map menu costs one memory book, paid before the write so the slot records the count after
-// it, and is refused at 0 books; one from the preparation page is free. A write that fails shows a
-// tip, leaves the slot as it was and gives a paid book back. Closing sends
+// running game into the chosen slot after a question (overwrite, also over a damaged slot, or store).
+// A save from the map or the map menu costs one memory book, paid before the write so the slot
+// records the count after it, and is refused at 0 books; one from the preparation page is free. A
+// write that fails shows a tip, leaves the slot as it was and gives a paid book back. Closing sends
 // SwitchTerrainDisplayInMap true.
 #include <string>
 

@@ -23,6 +23,21 @@ ExtranetService& Service() {
     return service;
 }
 
+DeviceUtility::OperationalStatus StatusOf(engine::OperationalState state) {
+    using S = DeviceUtility::OperationalStatus;
+    using E = engine::OperationalState;
+    switch (state) {
+        case E::Up: return S::Up;
+        case E::Down: return S::Down;
+        case E::Testing: return S::Testing;
+        case E::Dormant: return S::Dormant;
+        case E::NotPresent: return S::NotPresent;
+        case E::LowerLayerDown: return S::LowerLayerDown;
+        case E::Unknown: break;
+    }
+    return S::Unknown;
+}
+
 // An address is short; anything longer is not an answer of the echo service.
 constexpr size_t kMaxAnswerBytes = 1024;
 
@@ -73,7 +88,7 @@ const std::vector<std::string>& DeviceUtility::GetMAC(OperationalStatus operatio
     }
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (const auto& n : interfaces) {
-        if (n.up != (operationalStatus == OperationalStatus::Up)) continue;
+        if (StatusOf(n.state) != operationalStatus) continue;
         std::string mac;
         for (unsigned char b : n.hardwareAddress) {
             mac += kHex[b >> 4];

@@ -16,7 +16,8 @@ namespace Ostrel::Utility {
 class DeviceUtility {
 public:
     enum class EM_AddressType { IPv4 = 0, IPv6 = 1 };
-    enum class OperationalStatus { Up = 1, Down = 2 };
+    // An interface's operational state as the system reports it (loopback's is Unknown).
+    enum class OperationalStatus { Up = 1, Down = 2, Testing = 3, Unknown = 4, Dormant = 5, NotPresent = 6, LowerLayerDown = 7 };
 
     static constexpr const char* EXTRANET_IP_FAILED = "异常, 未获取到外网 IP 地址";
     static constexpr const char* NO_INTERFACE = "找不到可用的网卡！";
