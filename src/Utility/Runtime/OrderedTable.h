@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -72,7 +73,7 @@ public:
 
     size_t size() const { return index_.size(); }
     bool empty() const { return index_.empty(); }
-    bool contains(const K& k) const { return index_.count(k) != 0; }
+    bool contains(const K& k) const { return SlotOf(k) >= 0; }
 
     // Adds a new key; a key already present is an error, as the game's tables report it.
     void Add(const K& k, V v) {
@@ -81,28 +82,25 @@ public:
     }
     // Sets the value of a key: an existing key keeps its slot, a new one is inserted.
     void Set(const K& k, V v) {
-        auto it = index_.find(k);
-        if (it != index_.end()) {
-            slots_[it->second].entry->second = std::move(v);
+        const int slot = SlotOf(k);
+        if (slot >= 0) {
+            slots_[size_t(slot)].entry->second = std::move(v);
             return;
         }
         Insert(k, std::move(v));
     }
     V& operator[](const K& k) {
-        auto it = index_.find(k);
-        if (it == index_.end()) {
-            Insert(k, V{});
-            it = index_.find(k);
-        }
-        return slots_[it->second].entry->second;
+        int slot = SlotOf(k);
+        if (slot < 0) slot = Insert(k, V{});
+        return slots_[size_t(slot)].entry->second;
     }
     V* Find(const K& k) {
-        auto it = index_.find(k);
-        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+        const int slot = SlotOf(k);
+        return slot < 0 ? nullptr : &slots_[size_t(slot)].entry->second;
     }
     const V* Find(const K& k) const {
-        auto it = index_.find(k);
-        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+        const int slot = SlotOf(k);
+        return slot < 0 ? nullptr : &slots_[size_t(slot)].entry->second;
     }
     bool TryGetValue(const K& k, V& out) const {
         auto* v = Find(k);
@@ -125,6 +123,7 @@ public:
         if (it == index_.end()) return false;
         int slot = it->second;
         index_.erase(it);
+        if (const long long d = DenseOf(k); d >= 0 && size_t(d) < dense_.size()) dense_[size_t(d)] = -1;
         slots_[slot].entry.reset();
         slots_[slot].nextFree = freeHead_;
         freeHead_ = slot;
@@ -133,6 +132,7 @@ public:
     void Clear() {
         slots_.clear();
         index_.clear();
+        dense_.clear();
         freeHead_ = -1;
     }
     std::vector<K> Keys() const {
@@ -149,7 +149,24 @@ public:
     }
 
 private:
-    void Insert(const K& k, V v) {
+    // Enumeration keys of small values are found through a plain array of slots as well as the hash
+    // index (the rule tables, the hook moments and message IDs are asked on every dispatch).
+    static constexpr long long kDense = 256;
+    static long long DenseOf(const K& k) {
+        if constexpr (std::is_enum_v<K> && std::is_same_v<Eq, std::equal_to<K>>) {
+            const auto v = static_cast<long long>(static_cast<std::underlying_type_t<K>>(k));
+            return v >= 0 && v < kDense ? v : -1;
+        } else {
+            return -1;
+        }
+    }
+    // The key's slot, -1 when absent.
+    int SlotOf(const K& k) const {
+        if (const long long d = DenseOf(k); d >= 0) return size_t(d) < dense_.size() ? dense_[size_t(d)] : -1;
+        auto it = index_.find(k);
+        return it == index_.end() ? -1 : it->second;
+    }
+    int Insert(const K& k, V v) {
         int slot;
         if (freeHead_ >= 0) {
             slot = freeHead_;
@@ -161,10 +178,16 @@ private:
         }
         slots_[slot].entry.emplace(k, std::move(v));
         index_.emplace(k, slot);
+        if (const long long d = DenseOf(k); d >= 0) {
+            if (size_t(d) >= dense_.size()) dense_.resize(size_t(d) + 1, -1);
+            dense_[size_t(d)] = slot;
+        }
+        return slot;
     }
 
     std::vector<Slot> slots_;
     std::unordered_map<K, int, Hash, Eq> index_;
+    std::vector<int> dense_;  // enumeration keys below kDense: their slot, -1 for none
     int freeHead_ = -1;
 };
 
