@@ -71,8 +71,8 @@ public:
     const_iterator begin() const { return const_iterator(&slots_, 0); }
     const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
 
-    size_t size() const { return index_.size(); }
-    bool empty() const { return index_.empty(); }
+    size_t size() const { return index_.size() + denseCount_; }
+    bool empty() const { return size() == 0; }
     bool contains(const K& k) const { return SlotOf(k) >= 0; }
 
     // Adds a new key; a key already present is an error, as the game's tables report it.
@@ -119,11 +119,18 @@ public:
         return *v;
     }
     bool Remove(const K& k) {
-        auto it = index_.find(k);
-        if (it == index_.end()) return false;
-        int slot = it->second;
-        index_.erase(it);
-        if (const long long d = DenseOf(k); d >= 0 && size_t(d) < dense_.size()) dense_[size_t(d)] = -1;
+        int slot;
+        if (const long long d = DenseOf(k); d >= 0) {
+            if (size_t(d) >= dense_.size() || dense_[size_t(d)] < 0) return false;
+            slot = dense_[size_t(d)];
+            dense_[size_t(d)] = -1;
+            --denseCount_;
+        } else {
+            auto it = index_.find(k);
+            if (it == index_.end()) return false;
+            slot = it->second;
+            index_.erase(it);
+        }
         slots_[slot].entry.reset();
         slots_[slot].nextFree = freeHead_;
         freeHead_ = slot;
@@ -133,6 +140,7 @@ public:
         slots_.clear();
         index_.clear();
         dense_.clear();
+        denseCount_ = 0;
         freeHead_ = -1;
     }
     std::vector<K> Keys() const {
@@ -149,9 +157,9 @@ public:
     }
 
 private:
-    // Enumeration keys of small values are found through a plain array of slots as well as the hash
+    // Enumeration keys of small values are found through a plain array of slots instead of the hash
     // index (the rule tables, the hook moments and message IDs are asked on every dispatch).
-    static constexpr long long kDense = 256;
+    static constexpr long long kDense = 2048;
     static long long DenseOf(const K& k) {
         if constexpr (std::is_enum_v<K> && std::is_same_v<Eq, std::equal_to<K>>) {
             const auto v = static_cast<long long>(static_cast<std::underlying_type_t<K>>(k));
@@ -177,10 +185,12 @@ private:
             slots_.emplace_back();
         }
         slots_[slot].entry.emplace(k, std::move(v));
-        index_.emplace(k, slot);
         if (const long long d = DenseOf(k); d >= 0) {
             if (size_t(d) >= dense_.size()) dense_.resize(size_t(d) + 1, -1);
             dense_[size_t(d)] = slot;
+            ++denseCount_;
+        } else {
+            index_.emplace(k, slot);
         }
         return slot;
     }
@@ -188,6 +198,7 @@ private:
     std::vector<Slot> slots_;
     std::unordered_map<K, int, Hash, Eq> index_;
     std::vector<int> dense_;  // enumeration keys below kDense: their slot, -1 for none
+    size_t denseCount_ = 0;   // the keys held in dense_ (index_ holds the others)
     int freeHead_ = -1;
 };
 
