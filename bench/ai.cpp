@@ -1,13 +1,19 @@
 // One whole enemy turn on level 1's map (25 x 20): thirty computer units of mixed modes (警戒, 冲锋,
 // 固守, 行军, 补给, 先知, 无; armed as level 1's soldiers) against eight player units, put in the turn
-// flow's acting order and played through the turn driver frame by frame until OnFactionTurnEnd. Waits and
-// walks are skipped: every frame is one second of game time, so a delay ends on the next frame and a walk
-// takes one frame a cell; the duel screens are stood in for by composing and resolving each duel at once. The
+// flow's acting order and played through the turn driver frame by frame until OnFactionTurnEnd. The world
+// steps as the headless game does, 1/60 s a frame, so the waits and walks take their frames; the duel
+// screens are stood in for by composing and resolving each duel at once. The
 // units are placed again (untimed) before every turn. Reports the milliseconds of one turn, with its frames
 // and duels as counters; the second benchmark runs as many frames without the driver, so the difference of
-// the two is the AI's logic.
+// the two is the AI's logic; the first also measures that difference turn by turn (ai_ms), printed beside
+// its goal after the run.
 #include <benchmark/benchmark.h>
 
+#include "FigureReporter.h"
+
+#include <time.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -90,7 +96,7 @@ struct World {
     World() {
         engine::LogSink::Default().SetEcho(std::getenv("BENCH_AI_LOG") != nullptr);
         const std::string content = std::string(OSTREL_SOURCE_DIR) + "/content";
-        rt = std::make_unique<engine::Runtime>(std::make_unique<engine::HeadlessPlatform>(1.0));
+        rt = std::make_unique<engine::Runtime>(std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0));
         rt->assets().Open(content);
         RegisterGameComponents(rt->scene());
         const auto dir = std::filesystem::temp_directory_path() / "ostrel-bench-ai";
@@ -240,7 +246,7 @@ struct World {
         op.duelOver = false;
         const int before = turnEnds;
         int frames = 0;
-        while (turnEnds == before && frames < 20000) {
+        while (turnEnds == before && frames < 200000) {
             driver.UpdateRobot();
             PlayWaitingDuel();
             rt->RunFrame();
@@ -256,23 +262,46 @@ World& TheWorld() {
     return world;
 }
 
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Also, untimed after each turn, as many frames without the driver on the units placed again: the
+// counter ai_ms is the least CPU time of a turn less the least of those frames (the turns are the same
+// on every iteration, so the least of each is its cost without the machine's other load).
 void BM_EnemyTurn30Units(benchmark::State& state) {
     World& w = TheWorld();
     int frames = 0;
     int duels = 0;
+    double leastTurn = 1e9, leastFrames = 1e9;
     for (auto _ : state) {
         state.PauseTiming();
         w.Place();
         w.duels = 0;
         state.ResumeTiming();
+        const double start = ThreadSeconds();
         frames = w.Turn();
+        const double turn = ThreadSeconds() - start;
         duels = w.duels;
+        state.PauseTiming();
+        w.Place();
+        const double before = ThreadSeconds();
+        for (int i = 0; i < frames; ++i) {
+            w.rt->RunFrame();
+            w.roles.OnUpdate();
+        }
+        leastTurn = std::min(leastTurn, turn);
+        leastFrames = std::min(leastFrames, ThreadSeconds() - before);
+        state.ResumeTiming();
     }
     w.lastFrames = frames;
     state.counters["frames"] = frames;
     state.counters["duels"] = duels;
+    state.counters["ai_ms"] = (leastTurn - leastFrames) * 1e3;
 }
-BENCHMARK(BM_EnemyTurn30Units)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnemyTurn30Units)->Unit(benchmark::kMillisecond)->Iterations(12);
 
 // The frames of that turn without the driver: what the turn costs beyond its logic.
 void BM_FramesOfTheTurnWithoutTheAI(benchmark::State& state) {
@@ -288,3 +317,13 @@ void BM_FramesOfTheTurnWithoutTheAI(benchmark::State& state) {
 BENCHMARK(BM_FramesOfTheTurnWithoutTheAI)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench_figures::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench_figures::PrintFigure("the AI's logic for 30 units (CPU, a turn less its frames without the AI)",
+                               reporter.Counter("BM_EnemyTurn30Units", "ai_ms"), 2, "ms");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,8 +2,10 @@
 // 极速, 爆发, 骑士克制, 坚固), composed (attributes, hook moments 12 to 22, battles, runs, attacks, the
 // queue) and resolved (moments 23 to 29 around every battle and attack, the hit and critical rolls,
 // the damage) 10,000 times per iteration, with the game's own content and rule registries. The
-// counter per_duel is the time of one duel.
+// counter per_duel is the time of one duel; after the run it is printed beside its goal.
 #include <benchmark/benchmark.h>
+
+#include "FigureReporter.h"
 
 #include <memory>
 #include <random>
@@ -153,3 +155,13 @@ void BM_TenThousandDuels(benchmark::State& state) {
 BENCHMARK(BM_TenThousandDuels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench_figures::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double perIteration = reporter.Seconds("BM_TenThousandDuels");
+    bench_figures::PrintFigure("a duel (CPU)", perIteration < 0 ? -1 : perIteration / 10000 * 1e6, 5, "us");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,6 +1,10 @@
 // Save and load of a full slot (24 player units, 72 computer units) in both formats: encoding and
 // decoding in memory, and the whole file round trip through the helpers (with the atomic write's fsync).
+// After the run the CPU time of a slot's save and load, in memory and through the files, is printed beside
+// its goal for each format.
 #include <benchmark/benchmark.h>
+
+#include "FigureReporter.h"
 
 #include <unistd.h>
 
@@ -89,3 +93,24 @@ void BM_JsonFileSaveLoad(benchmark::State& st) {
 BENCHMARK(BM_JsonFileSaveLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench_figures::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ms = [&](const char* name) {
+        const double s = reporter.Seconds(name);
+        return s < 0 ? -1 : s * 1e3;
+    };
+    auto sum = [&](const char* a, const char* b) { return ms(a) < 0 || ms(b) < 0 ? -1 : ms(a) + ms(b); };
+    bench_figures::PrintFigure("save + load of a full slot, binary, in memory (CPU)",
+                               sum("BM_NrbfEncode", "BM_NrbfDecode"), 2, "ms");
+    bench_figures::PrintFigure("save + load of a full slot, binary file with its fsyncs (CPU)",
+                               ms("BM_BinaryFileSaveLoad"), 2, "ms");
+    bench_figures::PrintFigure("save + load of a full slot, JSON, in memory (CPU)", sum("BM_JsonEncode", "BM_JsonDecode"),
+                               2, "ms");
+    bench_figures::PrintFigure("save + load of a full slot, JSON file with its fsyncs (CPU)",
+                               ms("BM_JsonFileSaveLoad"), 2, "ms");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,7 @@
 // The map's searches on maps with terrain costs and units standing on them (enemies that block and
 // allies that do not): A* corner to corner on 25 x 20 and 100 x 100, the same searches by a plain
-// binary-heap Dijkstra (the yardstick, written here over the same terrain lookup per step and the
-// enemies' cells marked once), and the flood fill on 25 x 20 with a budget of 8. After the run the
+// binary-heap Dijkstra (the yardstick, written here to read the terrain as A* does: the map's cached
+// terrain grid, each cell's cost read once, and the enemies' cells marked once), and the flood fill on 25 x 20 with a budget of 8. After the run the
 // ratio of A* to Dijkstra is printed for each size, whatever the output options (repetitions,
 // aggregates only).
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../tests/map/LiteralSearch.h"
 #include "Algorithm/AStar.h"
 #include "Algorithm/FloodFill.h"
 #include "DataBase/SO_Map.h"
@@ -128,8 +129,9 @@ void AStarCorner(benchmark::State& state) {
     state.counters["cost"] = as.aStarResult.usedCost;
 }
 
-// The yardstick: Dijkstra with a binary heap, asking the terrain at every step and the enemies' cells
-// once.
+// The yardstick: Dijkstra with a binary heap, reading the terrain the way A* does (the map's cached grid
+// when at hand, else the per-cell answer without a shared pointer copy; each cell's cost once) and the
+// enemies' cells once.
 int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
     const int w = map.size.x, h = map.size.y;
     std::vector<int> dist(size_t(w) * size_t(h), Global::MAX);
@@ -139,6 +141,17 @@ int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
     open.push({0, from.y * w + from.x});
     std::vector<uint8_t> enemy;
     FloodFill::EnemyCells(kEnemies, w, h, enemy);
+    const std::shared_ptr<SO_Tile_Info>* terrain = Global::MAP->TerrainCells(map);
+    std::vector<int> stepCost(size_t(w) * size_t(h), -1);
+    auto costAt = [&](Vector2Int n) {
+        const size_t at = size_t(n.y * w + n.x);
+        int& cost = stepCost[at];
+        if (cost < 0) {
+            const SO_Tile_Info* info = terrain ? terrain[at].get() : Global::MAP->TerrainInfoAt(n);
+            cost = enemy[at] ? Global::MAX : info ? info->cost[EM_MoveType::轻装甲] : Global::MAX;
+        }
+        return cost;
+    };
     const Vector2Int steps[4] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
     while (!open.empty()) {
         auto [d, i] = open.top();
@@ -149,10 +162,7 @@ int Dijkstra(const SO_Map& map, Vector2Int from, Vector2Int to) {
         for (auto s : steps) {
             const Vector2Int n{c.x + s.x, c.y + s.y};
             if (n.x < 0 || n.x >= w || n.y < 0 || n.y >= h) continue;
-            auto info = Global::MAP->GetTerrainInfo(n);
-            const int cost = enemy[size_t(n.y * w + n.x)] ? Global::MAX
-                             : info                       ? info->cost[EM_MoveType::轻装甲]
-                                                          : Global::MAX;
+            const int cost = costAt(n);
             const int nd = d + cost;
             int& best = dist[size_t(n.y * w + n.x)];
             if (nd < best) {
@@ -232,6 +242,21 @@ int main(int argc, char** argv) {
             std::printf("A* / Dijkstra on %s (CPU time): %.2f\n", size[0] == '1' ? "25x20" : "100x100",
                         a->second.Value() / d->second.Value());
     }
+    // The corner routes of the bench against the plain list search they must equal.
+    bool same = true;
+    for (int id : {1, 2}) {
+        Setup();
+        UseMap(id);
+        const auto map = SO_Map::DB().At(id);
+        AStar& as = AStar::AS();
+        as.aStarParam = {map,      Global::HALF_MAX,     false, {0, 0}, {map->size.x - 1, map->size.y - 1},
+                         EM_MoveType::轻装甲, kEnemies};
+        as.Search();
+        const AStar::Result want = map_tests::literal::Search(as.aStarParam);
+        same = same && as.aStarResult.usedCost == want.usedCost && as.aStarResult.minPath == want.minPath &&
+               as.aStarResult.moveDirections == want.moveDirections;
+    }
+    std::printf("A* routes equal the plain list search's: %s\n", same ? "yes" : "NO");
     benchmark::Shutdown();
-    return 0;
+    return same ? 0 : 1;
 }

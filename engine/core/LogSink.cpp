@@ -23,6 +23,7 @@ void LogSink::Write(LogLevel level, const std::string& text) {
         std::fprintf(stdout, "%s\n", text.c_str());
         std::fflush(stdout);
     }
+    if (subs.empty()) return;
     LogLine line{level, text};
     for (auto& s : subs) s(line);
 }

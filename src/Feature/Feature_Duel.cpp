@@ -3,12 +3,14 @@
 #include "Feature/Feature_Duel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "Data/Role/Item.h"
 #include "Data/Role/Player.h"
@@ -42,6 +44,25 @@ int ClampToInt(long long v) {
 int Draw() {
     return Logic::RuleRandom::Range(0, 100);
 }
+
+// A log line of text pieces and numbers, built in one buffer.
+class Line {
+public:
+    Line& operator<<(std::string_view text) {
+        s_.append(text);
+        return *this;
+    }
+    Line& operator<<(int v) {
+        char buffer[16];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+        s_.append(buffer, end);
+        return *this;
+    }
+    const std::string& str() const { return s_; }
+
+private:
+    std::string s_;
+};
 
 }  // namespace
 
@@ -215,8 +236,7 @@ void Feature_Duel::CalSingleDamage() {
     // The lines are built only when they are written (release builds write errors only).
     const bool log = DebugUtil::WritesInfo();
     if (log)
-        DebugUtil::Log("原始伤害为: " + std::to_string(attack) + " - " + std::to_string(defend) + " = " +
-                           std::to_string(damage),
+        DebugUtil::Log((Line() << "原始伤害为: " << attack << " - " << defend << " = " << damage).str(),
                        DebugUtil::浅绿);
     if (CurrentHitState == EM_HitState::Miss) {
         damage = 0;
@@ -224,7 +244,7 @@ void Feature_Duel::CalSingleDamage() {
         const float ratio = static_cast<float>(a.必杀伤害比例) / 100.0f;
         const float product = ratio * static_cast<float>(damage);
         damage = MathUtil::FloatToInt(std::ceil(product));
-        if (log) DebugUtil::Log("触发必杀, 伤害为: " + std::to_string(damage), DebugUtil::浅绿);
+        if (log) DebugUtil::Log((Line() << "触发必杀, 伤害为: " << damage).str(), DebugUtil::浅绿);
     }
     const auto& qualities = battle->attackQualityList;
     if (currentAttackIndex >= 0 && currentAttackIndex < static_cast<int>(qualities.size())) {
@@ -234,9 +254,8 @@ void Feature_Duel::CalSingleDamage() {
         const float scaled = static_cast<float>(product) / 100.0f;
         damage = MathUtil::FloatToInt(std::ceil(scaled));
         if (log)
-            DebugUtil::Log(
-                "计算伤害比, 伤害比为 " + std::to_string(s) + ", 最终伤害为: " + std::to_string(damage),
-                DebugUtil::浅绿);
+            DebugUtil::Log((Line() << "计算伤害比, 伤害比为 " << s << ", 最终伤害为: " << damage).str(),
+                           DebugUtil::浅绿);
     }
     currentDamage = damage;
 }

@@ -77,20 +77,20 @@ public:
     // ---- duel moments: the side's unit, when alive
     template <class DuelSide>
     static void TriggerAffixInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
-        const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
+        const Role* me = duel ? duel->me.get() : nullptr;
         if (!me || me->IsDead || !me->DuelWeapon) return;
         const std::shared_ptr<Item> weapon = me->DuelWeapon;
         for (const auto& affix : AffixesOf(*weapon)) AffixLogic(affix->ID).Trigger.SendSafe(time, duel);
     }
     template <class DuelSide>
     static void TriggerBonusInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
-        const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
+        const Role* me = duel ? duel->me.get() : nullptr;
         if (!me || me->IsDead) return;
         for (EM_Bonus id : BonusesOf(*me)) BonusLogic(id).Trigger.SendSafe(time, duel);
     }
     template <class DuelSide>
     static void TriggerSkillInDuel(EM_TriggerTime time, const std::shared_ptr<DuelSide>& duel) {
-        const std::shared_ptr<Role> me = duel ? duel->me : nullptr;
+        const Role* me = duel ? duel->me.get() : nullptr;
         if (!me || me->IsDead) return;
         for (EM_Skill id : SkillsOf(*me)) SkillLogic(id).Trigger.SendSafe(time, duel);
     }
@@ -99,7 +99,7 @@ public:
     template <class BattleT>
     static void TriggerAffixInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle,
                                      bool isAttacker) {
-        const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
+        const Role* unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead || !unit->DuelWeapon) return;
         const std::shared_ptr<Item> weapon = unit->DuelWeapon;
         for (const auto& affix : AffixesOf(*weapon))
@@ -108,14 +108,14 @@ public:
     template <class BattleT>
     static void TriggerBonusInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle,
                                      bool isAttacker) {
-        const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
+        const Role* unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead) return;
         for (EM_Bonus id : BonusesOf(*unit)) BonusLogic(id).Trigger.SendSafe(time, battle, isAttacker);
     }
     template <class BattleT>
     static void TriggerSkillInBattle(EM_TriggerTime time, const std::shared_ptr<BattleT>& battle,
                                      bool isAttacker) {
-        const std::shared_ptr<Role> unit = SideOf(battle, isAttacker);
+        const Role* unit = SideOf(battle, isAttacker);
         if (!unit || unit->IsDead) return;
         for (EM_Skill id : SkillsOf(*unit)) SkillLogic(id).Trigger.SendSafe(time, battle, isAttacker);
     }
@@ -140,10 +140,12 @@ private:
     static const std::vector<std::shared_ptr<SO_Affix>>& AffixesOf(const Item& weapon) {
         return weapon.database->特殊效果;
     }
+    // The unit of a battle side, held by the battle (no rule replaces a battle's or a duel side's
+    // units) while the dispatch runs.
     template <class BattleT>
-    static std::shared_ptr<Role> SideOf(const std::shared_ptr<BattleT>& battle, bool isAttacker) {
+    static const Role* SideOf(const std::shared_ptr<BattleT>& battle, bool isAttacker) {
         if (!battle) return nullptr;
-        return isAttacker ? battle->attacker : battle->defender;
+        return (isAttacker ? battle->attacker : battle->defender).get();
     }
     // The units of an aura moment, in dispatch order.
     static std::vector<std::shared_ptr<Role>> AuraUnits();

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "Algorithm/AStar.h"
+#include "DataBase/SO_Job.h"
 #include "UI/View/UI_Role_View.h"
 #include "UnitsFixture.h"
 #include "engine/render/Camera.h"
@@ -96,8 +97,10 @@ TEST_F(LevelShotTest, LevelOneShowsItsUnitsAndOneWalking) {
     ASSERT_EQ(path.back(), goal);
     roles.Move();
     ASSERT_TRUE(roles.IsMoving());
-    // A leg and a half at 4 cells a second and 1/64 s frames.
-    for (int f = 0; f < 17 + 8; ++f) {
+    // A leg and a half at the job's speed and 1/64 s frames (a leg ends once the view has passed its
+    // target: 64 / speed + 1 frames).
+    const int leg = 64 / hero->Job->moveSpeed + 1;
+    for (int f = 0; f < leg + leg / 2; ++f) {
         eng->Step();
         roles.OnUpdate();
     }

@@ -78,8 +78,11 @@ TEST_F(WalkTest, ThreeCellsAtBothSpeedsLegByLeg) {
         roles.Clear();
         setting.SetData().高速移动 = c.fast;
         auto unit = Hero({2, 2});
-        ASSERT_EQ(unit->Job->moveSpeed, 4);
-        ASSERT_EQ(unit->Job->moveSpeedFast, 8);
+        // A job that walks 4 cells a second, 8 fast (the game's jobs walk faster).
+        auto job = std::make_shared<SO_Job>(*unit->Job);
+        job->moveSpeed = 4;
+        job->moveSpeedFast = 8;
+        unit->Job = job;
         UI_Role_View& view = *unit->ViewRoot.get();
         ASSERT_TRUE(map.PrintMoveRange(5));
         ASSERT_EQ(RangeAt({4, 3}), "moveRange_Player");

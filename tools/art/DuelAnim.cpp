@@ -18,34 +18,42 @@ constexpr float kReachFar = 400;   // a melee blow is struck this far forward
 constexpr float kReachNear = 120;  // a bow or a spell at close quarters
 constexpr float kStep = 30;        // a ranged attack's step forward
 
+// The pace of the duel's one-shot clips (the opening, run-ups, attacks, returns and deaths): every
+// time written below is played at this fraction, so the duel plays briskly; looping clips keep theirs.
+constexpr float kDuelPace = 0.5f;
+
 class Clip {
 public:
-    Clip(float length, bool loop) { j_ = {{"length", length}, {"loop", loop}}; }
+    Clip(float length, bool loop) : pace_(loop ? 1.f : kDuelPace) {
+        j_ = {{"length", At(length)}, {"loop", loop}};
+    }
     Clip& Curve(const std::string& path, const char* property, Keys keys, bool constant = false) {
         json k = json::array();
-        for (auto& [t, v] : keys) k.push_back({t, v});
+        for (auto& [t, v] : keys) k.push_back({At(t), v});
         j_["curves"].push_back({{"path", path}, {"property", property}, {"keys", k}, {"constant", constant}});
         return *this;
     }
     Clip& Sprites(const std::string& path, std::vector<std::pair<float, std::string>> keys) {
         json k = json::array();
-        for (auto& [t, v] : keys) k.push_back({t, v});
+        for (auto& [t, v] : keys) k.push_back({At(t), v});
         j_["sprites"].push_back({{"path", path}, {"keys", k}});
         return *this;
     }
     Clip& Active(const std::string& path, std::vector<std::pair<float, bool>> keys) {
         json k = json::array();
-        for (auto& [t, v] : keys) k.push_back({t, v});
+        for (auto& [t, v] : keys) k.push_back({At(t), v});
         j_["active"].push_back({{"path", path}, {"keys", k}});
         return *this;
     }
     Clip& Event(float time, const std::string& function) {
-        j_["events"].push_back({{"time", time}, {"function", function}});
+        j_["events"].push_back({{"time", At(time)}, {"function", function}});
         return *this;
     }
     json Done() const { return j_; }
 
 private:
+    float At(float t) const { return t * pace_; }
+    float pace_;
     json j_;
 };
 

@@ -171,15 +171,21 @@ void WriteUiAnimators(Writer& w) {
             {"loop", false},
             {"curves", {Curve("", "alpha", {{0, 0}, {0.2f, 1}, {0.9f, 1}, {1.2f, 0}})}}});
     w.Json(dir + "AC_Duel_SkillText.json", OneState("SkillText", "Duel_SkillText"));
+    // The turn banner plays its two seconds of keys at this pace (0.8 s in all).
+    constexpr float kTurnPace = 0.4f;
+    auto paced = [&](std::vector<std::pair<float, float>> keys) {
+        for (auto& key : keys) key.first *= kTurnPace;
+        return keys;
+    };
     w.Json(dir + "Turn_Play.json",
-           {{"length", 2.0},
+           {{"length", 2.0f * kTurnPace},
             {"loop", false},
             {"curves",
-             {Curve("背景图", "localScale.y", {{0, 0}, {0.25f, 1}, {1.75f, 1}, {2.0f, 0}}),
-              Curve("回合提示1", "localPosition.x", {{0, -600}, {0.4f, 0}, {1.6f, 0}, {2.0f, 600}}),
-              Curve("回合提示2", "localPosition.x", {{0, 600}, {0.4f, 0}, {1.6f, 0}, {2.0f, -600}}),
-              Curve("回合提示1", "alpha", {{0, 0}, {0.4f, 1}, {1.6f, 1}, {2.0f, 0}}),
-              Curve("回合提示2", "alpha", {{0, 0}, {0.4f, 1}, {1.6f, 1}, {2.0f, 0}})}}});
+             {Curve("背景图", "localScale.y", paced({{0, 0}, {0.25f, 1}, {1.75f, 1}, {2.0f, 0}})),
+              Curve("回合提示1", "localPosition.x", paced({{0, -600}, {0.4f, 0}, {1.6f, 0}, {2.0f, 600}})),
+              Curve("回合提示2", "localPosition.x", paced({{0, 600}, {0.4f, 0}, {1.6f, 0}, {2.0f, -600}})),
+              Curve("回合提示1", "alpha", paced({{0, 0}, {0.4f, 1}, {1.6f, 1}, {2.0f, 0}})),
+              Curve("回合提示2", "alpha", paced({{0, 0}, {0.4f, 1}, {1.6f, 1}, {2.0f, 0}}))}}});
     w.Json(dir + "AC_Turn.json", OneState("播放", "Turn_Play"));
     w.Json(dir + "LevelTitle_Play.json",
            {{"length", 3.0},

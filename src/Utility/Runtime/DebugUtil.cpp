@@ -1,5 +1,7 @@
 #include "Utility/Runtime/DebugUtil.h"
 
+#include <string_view>
+
 #include "engine/core/LogSink.h"
 
 namespace Ostrel::Utility {
@@ -20,7 +22,10 @@ const char* DebugUtil::EnvironmentSign() { return kRelease ? "(Release) " : "(De
 bool DebugUtil::WritesInfo() { return !kRelease; }
 
 std::string DebugUtil::AddSign(const std::string& log) {
-    std::string s = std::string(PlatformSign()) + EnvironmentSign() + log;
+    const std::string_view platform = PlatformSign(), environment = EnvironmentSign();
+    std::string s;
+    s.reserve(platform.size() + environment.size() + log.size());
+    s.append(platform).append(environment).append(log);
     if (kInEditor) s = "[Editor] " + s;
     return s;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,9 +71,9 @@ public:
     const_iterator begin() const { return const_iterator(&slots_, 0); }
     const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
 
-    size_t size() const { return index_.size(); }
-    bool empty() const { return index_.empty(); }
-    bool contains(const K& k) const { return index_.count(k) != 0; }
+    size_t size() const { return index_.size() + denseCount_; }
+    bool empty() const { return size() == 0; }
+    bool contains(const K& k) const { return SlotOf(k) >= 0; }
 
     // Adds a new key; a key already present is an error, as the game's tables report it.
     void Add(const K& k, V v) {
@@ -81,28 +82,25 @@ public:
     }
     // Sets the value of a key: an existing key keeps its slot, a new one is inserted.
     void Set(const K& k, V v) {
-        auto it = index_.find(k);
-        if (it != index_.end()) {
-            slots_[it->second].entry->second = std::move(v);
+        const int slot = SlotOf(k);
+        if (slot >= 0) {
+            slots_[size_t(slot)].entry->second = std::move(v);
             return;
         }
         Insert(k, std::move(v));
     }
     V& operator[](const K& k) {
-        auto it = index_.find(k);
-        if (it == index_.end()) {
-            Insert(k, V{});
-            it = index_.find(k);
-        }
-        return slots_[it->second].entry->second;
+        int slot = SlotOf(k);
+        if (slot < 0) slot = Insert(k, V{});
+        return slots_[size_t(slot)].entry->second;
     }
     V* Find(const K& k) {
-        auto it = index_.find(k);
-        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+        const int slot = SlotOf(k);
+        return slot < 0 ? nullptr : &slots_[size_t(slot)].entry->second;
     }
     const V* Find(const K& k) const {
-        auto it = index_.find(k);
-        return it == index_.end() ? nullptr : &slots_[it->second].entry->second;
+        const int slot = SlotOf(k);
+        return slot < 0 ? nullptr : &slots_[size_t(slot)].entry->second;
     }
     bool TryGetValue(const K& k, V& out) const {
         auto* v = Find(k);
@@ -121,10 +119,18 @@ public:
         return *v;
     }
     bool Remove(const K& k) {
-        auto it = index_.find(k);
-        if (it == index_.end()) return false;
-        int slot = it->second;
-        index_.erase(it);
+        int slot;
+        if (const long long d = DenseOf(k); d >= 0) {
+            if (size_t(d) >= dense_.size() || dense_[size_t(d)] < 0) return false;
+            slot = dense_[size_t(d)];
+            dense_[size_t(d)] = -1;
+            --denseCount_;
+        } else {
+            auto it = index_.find(k);
+            if (it == index_.end()) return false;
+            slot = it->second;
+            index_.erase(it);
+        }
         slots_[slot].entry.reset();
         slots_[slot].nextFree = freeHead_;
         freeHead_ = slot;
@@ -133,6 +139,8 @@ public:
     void Clear() {
         slots_.clear();
         index_.clear();
+        dense_.clear();
+        denseCount_ = 0;
         freeHead_ = -1;
     }
     std::vector<K> Keys() const {
@@ -149,7 +157,24 @@ public:
     }
 
 private:
-    void Insert(const K& k, V v) {
+    // Enumeration keys of small values are found through a plain array of slots instead of the hash
+    // index (the rule tables, the hook moments and message IDs are asked on every dispatch).
+    static constexpr long long kDense = 2048;
+    static long long DenseOf(const K& k) {
+        if constexpr (std::is_enum_v<K> && std::is_same_v<Eq, std::equal_to<K>>) {
+            const auto v = static_cast<long long>(static_cast<std::underlying_type_t<K>>(k));
+            return v >= 0 && v < kDense ? v : -1;
+        } else {
+            return -1;
+        }
+    }
+    // The key's slot, -1 when absent.
+    int SlotOf(const K& k) const {
+        if (const long long d = DenseOf(k); d >= 0) return size_t(d) < dense_.size() ? dense_[size_t(d)] : -1;
+        auto it = index_.find(k);
+        return it == index_.end() ? -1 : it->second;
+    }
+    int Insert(const K& k, V v) {
         int slot;
         if (freeHead_ >= 0) {
             slot = freeHead_;
@@ -160,11 +185,20 @@ private:
             slots_.emplace_back();
         }
         slots_[slot].entry.emplace(k, std::move(v));
-        index_.emplace(k, slot);
+        if (const long long d = DenseOf(k); d >= 0) {
+            if (size_t(d) >= dense_.size()) dense_.resize(size_t(d) + 1, -1);
+            dense_[size_t(d)] = slot;
+            ++denseCount_;
+        } else {
+            index_.emplace(k, slot);
+        }
+        return slot;
     }
 
     std::vector<Slot> slots_;
     std::unordered_map<K, int, Hash, Eq> index_;
+    std::vector<int> dense_;  // enumeration keys below kDense: their slot, -1 for none
+    size_t denseCount_ = 0;   // the keys held in dense_ (index_ holds the others)
     int freeHead_ = -1;
 };
 
