@@ -17,6 +17,9 @@ struct PlatformOptions {
     std::string fontPath;   // overrides the fontconfig lookup of the CJK font
     bool softwareRenderer = false;
     double headlessFrameTime = 1.0 / 60.0;
+    // A window's frames step the clocks by this many seconds each, unpaced, instead of by the wall
+    // clock (0): the screenshot tests then see the same game whatever the machine's load.
+    double windowFrameTime = 0;
     // From --screenshot FILE@FRAME, each given one written.
     struct Screenshot {
         std::string file;

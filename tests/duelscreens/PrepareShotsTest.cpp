@@ -33,10 +33,10 @@ bool IsGold(const engine::Color32& p) {
     return std::abs(p.r - 200) < 30 && std::abs(p.g - 162) < 30 && std::abs(p.b - 90) < 30;
 }
 
-// A picture's strong colours (an icon's), not the frames' gold.
-bool Vivid(const engine::Color32& p) {
+// A weapon's bright steel (the icons' blades), which neither the dark slot nor its gold ring has.
+bool Steel(const engine::Color32& p) {
     const int hi = std::max({p.r, p.g, p.b}), lo = std::min({p.r, p.g, p.b});
-    return hi > 150 && hi - lo > 80 && !IsGold(p);
+    return hi > 150 && hi - lo < 40;
 }
 
 // The runs of gold pixels down the column x from y0 to y1.
@@ -104,8 +104,8 @@ protected:
             << "the weapon box's left line under the panel's";
         // Down the middle of the left side: the panel's bottom line and the box's top line apart.
         EXPECT_EQ(GoldRunsDown(p, l.X(560), l.Y(560), l.Y(660)), 2) << "two lines, not one shared edge";
-        // The slot between 上一把 and 下一把 (x 370..750) shows the chosen sword's vivid icon.
-        EXPECT_GT(p.Count(l.At({370, 824, 750, 888}), Vivid), 1000 / (k * k)) << "the weapon in its slot";
+        // The slot between 上一把 and 下一把 (x 370..750) shows the chosen sword's icon, its blade.
+        EXPECT_GT(p.Count(l.At({370, 824, 750, 888}), Steel), 200 / (k * k)) << "the weapon in its slot";
         // Between the portrait (x 314..378) and the 生命 row: the panel's fill only.
         EXPECT_LE(p.Colours(l.At({314, 242, 378, 250})), 3) << "a gap under the portrait";
         // The right unit's weapon opens the shared item detail panel: dark, with light text.

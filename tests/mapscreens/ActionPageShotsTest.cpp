@@ -102,7 +102,8 @@ TEST_F(ActionPageShots, StatusPageDetailPanelIsDark) {
     page->itemUIList[0]->物品按钮->Click();
     Frames(10);
     const ShotPicture p = Shot("status_detail");
-    EXPECT_LT(p.Count({0, 0, 1920, 1080}, White), 3000) << "no white box";
+    // The white box was some 290,000 pixels; the icons' blades and the texts are a few thousand.
+    EXPECT_LT(p.Count({0, 0, 1920, 1080}, White), 20000) << "no white box";
 }
 
 // The swap page: the halves 64..944 and 976..1856 with dim between them; each half's frame line runs

@@ -47,6 +47,8 @@ protected:
         if (!display || !*display)
             GTEST_SKIP() << "no display; run tests/scripts/" << options_.name << "_shots.sh for Xvfb";
         engine::PlatformOptions opt;
+        // The game's clocks step 1/60 s a frame as headless, so a loaded machine shows the same frames.
+        opt.windowFrameTime = 1.0 / 60.0;
         std::string err;
         auto platform = engine::MakePlatform(opt, err);
         if (!platform) GTEST_SKIP() << "no display could be had: " << err;

@@ -75,6 +75,7 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
         return false;
     }
     sdlInit_ = true;
+    fixedFrameTime_ = options.windowFrameTime;
     window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -130,6 +131,7 @@ double SdlPlatform::BeginFrame() {
     double dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     frameStart_ = now;
+    if (fixedFrameTime_ > 0) return fixedFrameTime_;
     // A stall (a dragged window, a breakpoint) does not become one huge step.
     return std::clamp(dt, 0.0, 0.25);
 }
@@ -244,7 +246,7 @@ void SdlPlatform::Present() {
     if (!device_) return;
     SDL_RenderPresent(device_->renderer());
     // Without vsync in force the target frame rate paces the loop, on average.
-    if (targetFrameRate_ > 0 && !vsyncInForce_) {
+    if (targetFrameRate_ > 0 && !vsyncInForce_ && fixedFrameTime_ <= 0) {
         const double frequency = double(SDL_GetPerformanceFrequency());
         const double sleep =
             pacer_.SleepFor(double(frameStart_) / frequency, double(SDL_GetPerformanceCounter()) / frequency,

@@ -76,6 +76,7 @@ private:
     bool sdlInit_ = false;
     Uint64 lastCounter_ = 0;
     Uint64 frameStart_ = 0;
+    double fixedFrameTime_ = 0;
     std::map<SDL_FingerID, int> fingers_;
 };
 
