@@ -11,5 +11,6 @@ if ! command -v xvfb-run >/dev/null; then
   echo "camp shots: skipped, xvfb-run is not installed (package xvfb)"; exit 0
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/test_camp" \
+# Each script's X servers start at their own number, so scripts run side by side never race for one.
+SDL_AUDIODRIVER=dummy exec xvfb-run -a -n 110 -s "-screen 0 1920x1080x24" "$build/tests/test_camp" \
   --gtest_filter='CampShots.*:*StartPositionShots.*:CampPanelShots.*' --gtest_brief=1

@@ -14,5 +14,6 @@ export OSTREL_CAMPAIGN_SHOTS="${OSTREL_CAMPAIGN_SHOTS:-$build/campaign_shots}"
 mkdir -p "$OSTREL_CAMPAIGN_SHOTS"
 # The display stack keeps allocations of its own that LeakSanitizer would report.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/test_campaign" \
+# Each script's X servers start at their own number, so scripts run side by side never race for one.
+SDL_AUDIODRIVER=dummy exec xvfb-run -a -n 130 -s "-screen 0 1920x1080x24" "$build/tests/test_campaign" \
   --gtest_filter='CampaignShots.*' --gtest_brief=1

@@ -11,5 +11,6 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 # The display stack keeps allocations of its own that LeakSanitizer would report.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1920x1080x24" "$build/tests/test_duelscreens" \
+# Each script's X servers start at their own number, so scripts run side by side never race for one.
+SDL_AUDIODRIVER=dummy exec xvfb-run -a -n 150 -s "-screen 0 1920x1080x24" "$build/tests/test_duelscreens" \
   --gtest_filter='DuelShots.*:PrepareShots.*' --gtest_brief=1

@@ -11,4 +11,5 @@ fi
 # The display stack (dbus, X, Mesa) keeps allocations of its own that LeakSanitizer would report;
 # the engine's own code is leak-checked by every headless test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
-SDL_AUDIODRIVER=dummy exec xvfb-run -a -s "-screen 0 1280x1024x24" "$build/tests/test_smoke" --gtest_brief=1
+# Each script's X servers start at their own number, so scripts run side by side never race for one.
+SDL_AUDIODRIVER=dummy exec xvfb-run -a -n 210 -s "-screen 0 1280x1024x24" "$build/tests/test_smoke" --gtest_brief=1

@@ -12,6 +12,7 @@ fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 for screen in 1920x1080 1024x768 2560x1440; do
   echo "window placement on a $screen display"
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${screen}x24" "$build/tests/test_smoke" \
+  # Each script's X servers start at their own number, so scripts run side by side never race for one.
+  SDL_AUDIODRIVER=dummy xvfb-run -a -n 230 -s "-screen 0 ${screen}x24" "$build/tests/test_smoke" \
     --gtest_filter='WindowPlacement.*' --gtest_brief=1
 done
