@@ -7,20 +7,16 @@
 // tests/scripts/camp_shots.sh runs it under Xvfb.
 #include <gtest/gtest.h>
 
-#include "DataBase/SO_Config.h"
 #include "DataBase/SO_Item.h"
-#include "DataBase/SO_OriginRole.h"
 #include "Feature/Feature_Map.h"
-#include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "UI/Camp/UI_Market_Controller.h"
 #include "UI/Camp/UI_Prepare_Controller.h"
 #include "UI/Camp/UI_Prepare_RoleSelect_Controller.h"
 #include "UI/Camp/UI_SetOriginPosition_Controller.h"
-#include "UI/Menu/UI_OpenAnime_Controller.h"
 #include "engine/ui/Button.h"
-#include "support/WindowShotFixture.h"
+#include "support/CampShotFixture.h"
 
 using namespace Marovane::Runtime;
 using testing_support::Box;
@@ -32,38 +28,16 @@ int Light(const ShotPicture& p, Box b) {
     return p.Count(b, [](const engine::Color32& c) { return c.r > 200 && c.g > 190 && c.b > 150; });
 }
 
-class CampPanelShots : public testing_support::WindowShotFixture {
+class CampPanelShots : public testing_support::CampShotFixture {
 protected:
-    CampPanelShots() : WindowShotFixture({.name = "camp", .clearGlobals = true, .inputDriver = true}) {}
-    void TearDown() override {
-        if (SO_Config::CONFIG) const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = maxAccess;
-        WindowShotFixture::TearDown();
-    }
-    template <class T>
-    T* Page() {
-        return dynamic_cast<T*>(Global::UI->UI->Panel().current());
-    }
-    // The camp before the level with four units, its preparation page open.
+    // The camp before `level` with four units holding a sword, its preparation page open.
     UI_Prepare_Controller* OpenCamp(int level) {
-        if (!driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied) return nullptr;
-        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
-        for (EM_Role id : {EM_Role::齐格菲, EM_Role::克蕾儿, EM_Role::艾莉, EM_Role::霍克}) {
-            SO_OriginRole o;
-            o.id = id;
-            o.faction = EM_Faction::玩家;
-            o.level = 3;
-            o.age = 20;
-            o.items = {SO_Item::DB().At(EM_Item::铁剑)};
-            Global::ROLE->NewRole(o, {0, 0}, false);
-        }
-        Global::DATA->CurrentLevelID = level - 1;
-        maxAccess = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
-        const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = level;
-        auto* prepare = Global::UI->UI->Panel().Open<UI_Prepare_Controller>();
+        auto* prepare = CampShotFixture::OpenCamp(level - 1, {EM_Item::铁剑});
+        if (!prepare) return nullptr;
+        AllowLevels(level);
         driver->Step(10);
         return prepare;
     }
-    int maxAccess = 1;
 };
 
 class StartPositionShots : public CampPanelShots, public ::testing::WithParamInterface<int> {

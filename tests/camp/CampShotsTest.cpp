@@ -13,10 +13,7 @@
 #include <string>
 
 #include "Data/Role/Player.h"
-#include "DataBase/SO_Config.h"
 #include "DataBase/SO_Item.h"
-#include "DataBase/SO_OriginRole.h"
-#include "Feature/Feature_Role/Feature_Role.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "UI/Camp/UI_Market_Controller.h"
@@ -25,7 +22,7 @@
 #include "UI/Camp/UI_RoleSelect_Role_View.h"
 #include "UI/Camp/UI_SetOriginPosition_Controller.h"
 #include "engine/ui/Button.h"
-#include "support/WindowShotFixture.h"
+#include "support/CampShotFixture.h"
 
 using namespace Marovane::Runtime;
 using testing_support::Box;
@@ -38,43 +35,20 @@ int Light(const ShotPicture& p, Box b) {
     return p.Count(b, [](const engine::Color32& c) { return c.r > 200 && c.g > 190 && c.b > 150; });
 }
 
-class CampShots : public testing_support::WindowShotFixture {
+class CampShots : public testing_support::CampShotFixture {
 protected:
-    CampShots() : WindowShotFixture({.name = "camp", .clearGlobals = true, .inputDriver = true}) {}
-    void TearDown() override {
-        if (SO_Config::CONFIG) const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = maxAccess;
-        WindowShotFixture::TearDown();
-    }
-    template <class T>
-    T* Page() {
-        return dynamic_cast<T*>(Global::UI->UI->Panel().current());
-    }
     // The camp after level 1 with four units holding a sword and a potion, its preparation page open.
     UI_Prepare_Controller* OpenCamp() {
-        if (!driver->StepUntil([] { return Global::MAIN != nullptr; }, 900).satisfied) return nullptr;
-        Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
-        for (EM_Role id : {EM_Role::齐格菲, EM_Role::克蕾儿, EM_Role::艾莉, EM_Role::霍克}) {
-            SO_OriginRole o;
-            o.id = id;
-            o.faction = EM_Faction::玩家;
-            o.level = 3;
-            o.age = 20;
-            o.items = {SO_Item::DB().At(EM_Item::铁剑), SO_Item::DB().At(EM_Item::伤药)};
-            Global::ROLE->NewRole(o, {0, 0}, false);
-        }
-        Global::DATA->CurrentLevelID = 1;
-        Global::DATA->Money = 12345;
-        return Global::UI->UI->Panel().Open<UI_Prepare_Controller>();
+        auto* prepare = CampShotFixture::OpenCamp(1, {EM_Item::铁剑, EM_Item::伤药});
+        if (prepare) Global::DATA->Money = 12345;
+        return prepare;
     }
-
-    int maxAccess = 1;
 };
 
 TEST_F(CampShots, PreparationMarketAndStartPositions) {
     auto* prepare = OpenCamp();
     ASSERT_NE(prepare, nullptr);
-    maxAccess = SO_Config::CONFIG->MAX_ACCESS_LEVEL;
-    const_cast<SO_Config&>(*SO_Config::CONFIG).MAX_ACCESS_LEVEL = 2;
+    AllowLevels(2);
     driver->Step(10);
     {
         const auto p = Shot("prepare");
