@@ -4,8 +4,8 @@
 // steps as the headless game does, 1/60 s a frame, so the waits and walks take their frames; the duel
 // screens are stood in for by composing and resolving each duel at once. The units are placed again
 // (untimed) before every turn. The benchmark's time is the whole turn with all its frames (the walks'
-// frames are most of it). The AI's own logic is timed apart, during the same turn, as the thread's CPU
-// time inside the AI's code: the driver's call that starts a unit's mode (its first stretch of logic up
+// frames are most of it). The AI's own logic is timed apart, during the same turn, as the time spent
+// inside the AI's code: the driver's call that starts a unit's mode (its first stretch of logic up
 // to its first wait) and each pump of the frame's waits, where the mode's logic resumes after a path
 // search's frame, a walk or a duel (its choice of target, cell searches, A* paths and weapon choice; the
 // pump resumes nothing else in this world). The counter ai_ms is that time per turn, printed beside its
@@ -14,9 +14,8 @@
 
 #include "FigureReporter.h"
 
-#include <time.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -78,10 +77,25 @@ private:
     EM_Skill id_;
 };
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+// The stretches timed inside the AI are many (two a frame) and mostly a few microseconds long: they are
+// read on the monotonic clock, which costs tens of nanoseconds (the thread's CPU clock is a system call of
+// about a microsecond a reading, more than most stretches), and what a stretch with nothing in it reads
+// is taken off each. A stretch this short is almost never preempted, so this is the AI's CPU time.
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double EmptyStretch() {
+    static const double empty = [] {
+        constexpr int n = 200000;
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            const double start = Now();
+            sum += Now() - start;
+        }
+        return sum / n;
+    }();
+    return empty;
 }
 
 struct World {
@@ -102,7 +116,8 @@ struct World {
     std::mt19937 random{20261229u};
     int turnEnds = 0;
     int duels = 0;
-    double aiSeconds = 0;  // CPU time inside the AI's code, over the turns played
+    double aiSeconds = 0;  // time inside the AI's code, over the turns played
+    int stretches = 0;     // the timed stretches it was read in
     double pumpStart = 0;
 
     World() {
@@ -260,15 +275,16 @@ struct World {
         int frames = 0;
         engine::Scheduler& waits = engine::Scheduler::Current();
         while (turnEnds == before && frames < 200000) {
-            const double start = ThreadSeconds();
+            const double start = Now();
             driver.UpdateRobot();
-            aiSeconds += ThreadSeconds() - start;
+            aiSeconds += Now() - start;
             PlayWaitingDuel();
             // The pump runs the inbox first, then the waits in the order they came: the first
             // callback opens the clock before any wait resumes, the second, after every wait
             // already posted, closes it.
-            waits.PostFromAnyThread([this] { pumpStart = ThreadSeconds(); });
-            waits.Post([this] { aiSeconds += ThreadSeconds() - pumpStart; });
+            waits.PostFromAnyThread([this] { pumpStart = Now(); });
+            waits.Post([this] { aiSeconds += Now() - pumpStart; });
+            stretches += 2;
             rt->RunFrame();
             roles.OnUpdate();
             ++frames;
@@ -282,14 +298,16 @@ World& TheWorld() {
     return world;
 }
 
-// The whole turn is timed; ai_ms is the CPU time inside the AI's code per turn (its mean over the
-// iterations).
+// The whole turn is timed; ai_ms is the time inside the AI's code per turn (its mean over the
+// iterations), less what its stretches read with nothing in them.
 void BM_EnemyTurn30Units(benchmark::State& state) {
     World& w = TheWorld();
     int frames = 0;
     int duels = 0;
     int turns = 0;
     w.aiSeconds = 0;
+    w.stretches = 0;
+    EmptyStretch();
     for (auto _ : state) {
         state.PauseTiming();
         w.Place();
@@ -301,7 +319,9 @@ void BM_EnemyTurn30Units(benchmark::State& state) {
     }
     state.counters["frames"] = frames;
     state.counters["duels"] = duels;
-    state.counters["ai_ms"] = turns ? w.aiSeconds / turns * 1e3 : 0;
+    const double ai = std::max(0.0, w.aiSeconds - w.stretches * EmptyStretch());
+    state.counters["ai_ms"] = turns ? ai / turns * 1e3 : 0;
+    state.counters["timer_ms"] = turns ? w.stretches * EmptyStretch() / turns * 1e3 : 0;
 }
 BENCHMARK(BM_EnemyTurn30Units)->Unit(benchmark::kMillisecond)->Iterations(12);
 
@@ -311,7 +331,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_figures::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    bench_figures::PrintFigure("the AI's logic for 30 units (CPU inside the AI's code during the turn)",
+    bench_figures::PrintFigure("the AI's logic for 30 units (time inside the AI's code during the turn)",
                                reporter.Counter("BM_EnemyTurn30Units", "ai_ms"), 2, "ms");
     const double turn = reporter.Seconds("BM_EnemyTurn30Units");
     if (turn >= 0)
