@@ -2,18 +2,21 @@
 // 固守, 行军, 补给, 先知, 无; armed as level 1's soldiers) against eight player units, put in the turn
 // flow's acting order and played through the turn driver frame by frame until OnFactionTurnEnd. The world
 // steps as the headless game does, 1/60 s a frame, so the waits and walks take their frames; the duel
-// screens are stood in for by composing and resolving each duel at once. The
-// units are placed again (untimed) before every turn. Reports the milliseconds of one turn, with its frames
-// and duels as counters; the second benchmark runs as many frames without the driver, so the difference of
-// the two is the AI's logic; the first also measures that difference turn by turn (ai_ms), printed beside
-// its goal after the run.
+// screens are stood in for by composing and resolving each duel at once. The units are placed again
+// (untimed) before every turn. The benchmark's time is the whole turn with all its frames (the walks'
+// frames are most of it). The AI's own logic is timed apart, during the same turn, as the time spent
+// inside the AI's code: the driver's call that starts a unit's mode (its first stretch of logic up
+// to its first wait) and each pump of the frame's waits, where the mode's logic resumes after a path
+// search's frame, a walk or a duel (its choice of target, cell searches, A* paths and weapon choice; the
+// pump resumes nothing else in this world). The counter ai_ms is that time per turn, printed beside its
+// goal after the run.
 #include <benchmark/benchmark.h>
 
 #include "FigureReporter.h"
 
-#include <time.h>
-
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -54,6 +57,7 @@
 #include "Utility/Runtime/RunTimeUtil.h"
 #include "Utility/Runtime/Serialize/SavePathHelper.h"
 #include "engine/core/LogSink.h"
+#include "engine/async/Scheduler.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/scene/GameObject.h"
@@ -73,6 +77,27 @@ private:
     EM_Skill id_;
 };
 
+// The stretches timed inside the AI are many (two a frame) and mostly a few microseconds long: they are
+// read on the monotonic clock, which costs tens of nanoseconds (the thread's CPU clock is a system call of
+// about a microsecond a reading, more than most stretches), and what a stretch with nothing in it reads
+// is taken off each. A stretch this short is almost never preempted, so this is the AI's CPU time.
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double EmptyStretch() {
+    static const double empty = [] {
+        constexpr int n = 200000;
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            const double start = Now();
+            sum += Now() - start;
+        }
+        return sum / n;
+    }();
+    return empty;
+}
+
 struct World {
     std::unique_ptr<engine::Runtime> rt;
     Feature_Database db;
@@ -91,7 +116,9 @@ struct World {
     std::mt19937 random{20261229u};
     int turnEnds = 0;
     int duels = 0;
-    int lastFrames = 0;
+    double aiSeconds = 0;  // time inside the AI's code, over the turns played
+    int stretches = 0;     // the timed stretches it was read in
+    double pumpStart = 0;
 
     World() {
         engine::LogSink::Default().SetEcho(std::getenv("BENCH_AI_LOG") != nullptr);
@@ -246,9 +273,18 @@ struct World {
         op.duelOver = false;
         const int before = turnEnds;
         int frames = 0;
+        engine::Scheduler& waits = engine::Scheduler::Current();
         while (turnEnds == before && frames < 200000) {
+            const double start = Now();
             driver.UpdateRobot();
+            aiSeconds += Now() - start;
             PlayWaitingDuel();
+            // The pump runs the inbox first, then the waits in the order they came: the first
+            // callback opens the clock before any wait resumes, the second, after every wait
+            // already posted, closes it.
+            waits.PostFromAnyThread([this] { pumpStart = Now(); });
+            waits.Post([this] { aiSeconds += Now() - pumpStart; });
+            stretches += 2;
             rt->RunFrame();
             roles.OnUpdate();
             ++frames;
@@ -262,59 +298,32 @@ World& TheWorld() {
     return world;
 }
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// Also, untimed after each turn, as many frames without the driver on the units placed again: the
-// counter ai_ms is the least CPU time of a turn less the least of those frames (the turns are the same
-// on every iteration, so the least of each is its cost without the machine's other load).
+// The whole turn is timed; ai_ms is the time inside the AI's code per turn (its mean over the
+// iterations), less what its stretches read with nothing in them.
 void BM_EnemyTurn30Units(benchmark::State& state) {
     World& w = TheWorld();
     int frames = 0;
     int duels = 0;
-    double leastTurn = 1e9, leastFrames = 1e9;
+    int turns = 0;
+    w.aiSeconds = 0;
+    w.stretches = 0;
+    EmptyStretch();
     for (auto _ : state) {
         state.PauseTiming();
         w.Place();
         w.duels = 0;
         state.ResumeTiming();
-        const double start = ThreadSeconds();
         frames = w.Turn();
-        const double turn = ThreadSeconds() - start;
         duels = w.duels;
-        state.PauseTiming();
-        w.Place();
-        const double before = ThreadSeconds();
-        for (int i = 0; i < frames; ++i) {
-            w.rt->RunFrame();
-            w.roles.OnUpdate();
-        }
-        leastTurn = std::min(leastTurn, turn);
-        leastFrames = std::min(leastFrames, ThreadSeconds() - before);
-        state.ResumeTiming();
+        ++turns;
     }
-    w.lastFrames = frames;
     state.counters["frames"] = frames;
     state.counters["duels"] = duels;
-    state.counters["ai_ms"] = (leastTurn - leastFrames) * 1e3;
+    const double ai = std::max(0.0, w.aiSeconds - w.stretches * EmptyStretch());
+    state.counters["ai_ms"] = turns ? ai / turns * 1e3 : 0;
+    state.counters["timer_ms"] = turns ? w.stretches * EmptyStretch() / turns * 1e3 : 0;
 }
 BENCHMARK(BM_EnemyTurn30Units)->Unit(benchmark::kMillisecond)->Iterations(12);
-
-// The frames of that turn without the driver: what the turn costs beyond its logic.
-void BM_FramesOfTheTurnWithoutTheAI(benchmark::State& state) {
-    World& w = TheWorld();
-    w.Place();
-    for (auto _ : state)
-        for (int i = 0; i < w.lastFrames; ++i) {
-            w.rt->RunFrame();
-            w.roles.OnUpdate();
-        }
-    state.counters["frames"] = w.lastFrames;
-}
-BENCHMARK(BM_FramesOfTheTurnWithoutTheAI)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -322,8 +331,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_figures::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    bench_figures::PrintFigure("the AI's logic for 30 units (CPU, a turn less its frames without the AI)",
+    bench_figures::PrintFigure("the AI's logic for 30 units (time inside the AI's code during the turn)",
                                reporter.Counter("BM_EnemyTurn30Units", "ai_ms"), 2, "ms");
+    const double turn = reporter.Seconds("BM_EnemyTurn30Units");
+    if (turn >= 0)
+        std::printf("the whole enemy turn of 30 units with its %.0f frames (walks, waits; CPU): %.2f ms\n",
+                    reporter.Counter("BM_EnemyTurn30Units", "frames"), turn * 1e3);
     benchmark::Shutdown();
     return 0;
 }

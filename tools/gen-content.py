@@ -49,7 +49,7 @@ def attrs(hp=0, ap=0, st=0, ma=0, sk=0, ag=0, de=0, re_=0, lu=0):
 # ---------------------------------------------------------------- config
 def gen_config():
     write("data/config/GameConfig.json", {
-        "APP_VERSION": "0.1.0", "JSON_SAVE_MODE": False, "FORCE_MOVE_CAMERA_SPEED": 20.0, "SWAP_DISTANCE": 1,
+        "APP_VERSION": "0.1.0", "JSON_SAVE_MODE": False, "FORCE_MOVE_CAMERA_SPEED": 30.0, "SWAP_DISTANCE": 1,
         "SAVE_PAGE_MAX": 4, "MAX_ACCESS_LEVEL": 3, "MIN_CALIBRATION_VALUE": 1, "MAX_CALIBRATION_COUNT": 20,
         "敏捷闪避权重": 2.0, "敏捷必闪权重": 0.5, "重量敏捷权重": 0.5, "技巧命中权重": 2.0, "技巧必杀权重": 0.5,
         "技巧技能权重": 0.5, "幸运闪避权重": 0.5, "幸运必闪权重": 1.0, "幸运命中权重": 0.5, "幸运必杀权重": 0.25,
@@ -348,8 +348,8 @@ def gen_jobs():
     for jn, jv in E["EM_Job"]:
         mt, move, weapons, tags, emblem, skills, mod, step = J[jn]
         w4 = (weapons + ["无"] * 4)[:max(4, len(weapons))]
-        o = {"id": jn, "jobName": jn, "isIgnoreTerrainAttribute": jn in ("邪神",), "moveStep": move, "moveSpeed": 16,
-             "moveSpeedFast": 24, "soundMove": step, "moveType": mt, "jobChangeRequire": emblem,
+        o = {"id": jn, "jobName": jn, "isIgnoreTerrainAttribute": jn in ("邪神",), "moveStep": move, "moveSpeed": 32,
+             "moveSpeedFast": 40, "soundMove": step, "moveType": mt, "jobChangeRequire": emblem,
              "idleSprite": sprite("job_idle_" + jn), "jobAOC": "AOC_Map_" + jn, "readyAnimeFacingRight": True,
              "battleReadyAOC": "AOC_Duel_" + jn}
         for fi, f in enumerate(FACTIONS, 1):

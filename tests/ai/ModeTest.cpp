@@ -4,8 +4,12 @@
 // healer falling back to charge; charge with no enemy at all; the staff choice for several missing
 // HP amounts and the combat healer's threshold at exactly half; a whole faction turn of mixed modes
 // through the driver, and again through the turn flow's computer-turn state (one banner, for the only
-// faction with units, and OnFactionTurnEnd once).
+// faction with units, and OnFactionTurnEnd once); the targets in reach after a move against the
+// cell-by-cell search on random layouts.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
 
 #include "Feature/Operate/RobotTurn/State_EnterRobotTurn.h"
 #include "Feature/Robot/ActionMode/CombatHealMode.h"
@@ -270,6 +274,50 @@ TEST_F(ModeTest, AWholeFactionTurnThroughTheTurnFlow) {
     EXPECT_EQ(duelsPlayed, 0);
     // The faction's units were readied again when its turn ended.
     for (const auto& unit : {idle, alert, charge, march, healer}) EXPECT_TRUE(unit->IsActive);
+}
+
+// The targets an attacker reaches after a move (UpdateCanAttack, as the modes' preparation makes it),
+// against the plain search, target by target over the range's cells, on random layouts of level 1:
+// the same units in the same order.
+TEST_F(ModeTest, TargetsInReachMatchTheCellByCellSearchOnRandomLayouts) {
+    std::mt19937 random(20261230u);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    int reached = 0;
+    for (int layout = 0; layout < 40; ++layout) {
+        roles.Clear();
+        std::vector<Vector2Int> cells;
+        auto freeCell = [&] {
+            for (;;) {
+                const Vector2Int c{pick(25), pick(20)};
+                if (std::find(cells.begin(), cells.end(), c) == cells.end()) {
+                    cells.push_back(c);
+                    return c;
+                }
+            }
+        };
+        auto bot = Fighter(freeCell(), EM_RobotActionType::警戒, 1 + pick(6));
+        bot->UsableAttackWeapons.Clear();
+        const int minRange = 1 + pick(2);
+        Give(*bot, Arm(10, 100, 0, 4, minRange, minRange + pick(2)));
+        for (int i = 0; i < 8; ++i) Target(freeCell());
+        for (int i = 0; i < 8; ++i) Fighter(freeCell(), EM_RobotActionType::无);
+        driver.currentRobot = bot;
+        FloodFill::Result* range = RobotHelper::InitAttackTypeRobot();
+        ASSERT_NE(range, nullptr);
+        std::vector<std::shared_ptr<Role>> expected;
+        for (const auto& unit : bot->NeedAttackRoles())
+            for (const auto& node : range->canMoveNodeList) {
+                if (roles.HadOtherRole(bot, node.position)) continue;
+                const int d = Ostrel::Utility::RunTimeUtil::DistanceTo(node.position, unit->CellPosCurrent);
+                if (std::find(bot->ActionRange.begin(), bot->ActionRange.end(), d) != bot->ActionRange.end()) {
+                    expected.push_back(unit);
+                    break;
+                }
+            }
+        EXPECT_EQ(bot->CanAttackRoles(), expected) << "layout " << layout;
+        reached += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(reached, 20) << "the layouts put targets in reach";
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {
     }
     Global::DATA->CurrentTurnFaction = EM_Faction::敌人;
     Global::UI->UI->Panel().Open<UI_Turn_Controller>();
-    Frames(12);  // within the banner's 0.5 s in full view (0.16 s to 0.64 s of its 0.8 s)
+    Frames(12);  // within the banner's 0.3 s in full view (0.1 s to 0.4 s of its 0.5 s)
     {
         ShotPicture s = Shot("turn_enemy");
         EXPECT_GT(

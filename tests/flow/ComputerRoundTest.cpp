@@ -1,12 +1,11 @@
 // Level 1's first round of computer turns (the ally's and the enemy's, and the neutral's when its unit
 // is left), from the end of the player's first turn to the player's turn 2, as a player watching it
 // sees it: the player's units end where they stand, every experience and level-up window is closed
-// as it opens. The round fits in 26 s of the game's clock (1,560 frames at 60 fps; it was 35 s before
-// the walks, banners and duel clips were shortened; with the level's march, the fortress held by its
-// boss and the jingles it plays four duels in about 25 s; the goal is 20 s). Each frame is
-// counted under what the screen shows (a walk, a forced camera move, a duel state, a window, the turn
-// banner, or the waits between them) and the counts are printed, so the test also says where the
-// time goes.
+// as it opens. The round fits in 20 s of the game's clock (1,200 frames at 60 fps; it took 35 s, then
+// 25 s with its four duels, before the walks, the camera, the banners and the duel clips were made
+// brisker). Each frame is counted under what the screen shows (a walk, a forced camera move, a duel
+// state, a window, the turn banner, or the waits between them) and the counts are printed, so the
+// test also says where the time goes.
 #include <cxxabi.h>
 
 #include <cstdio>
@@ -96,7 +95,7 @@ TEST_F(ComputerRoundTest, LevelOnesFirstComputerRoundStaysWithinItsFrameBudget) 
     std::printf("level 1's first computer round: %d frames (%.1f s at 60 fps)\n", total, total / 60.0);
     for (const auto& [what, n] : frames)
         std::printf("  %-40s %5d frames  %5.2f s  (%d times)\n", what.c_str(), n, n / 60.0, starts[what]);
-    EXPECT_LE(total, 1560);
+    EXPECT_LE(total, 1200);
 }
 
 }  // namespace

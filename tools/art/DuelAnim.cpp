@@ -20,7 +20,7 @@ constexpr float kStep = 30;        // a ranged attack's step forward
 
 // The pace of the duel's one-shot clips (the opening, run-ups, attacks, returns and deaths): every
 // time written below is played at this fraction, so the duel plays briskly; looping clips keep theirs.
-constexpr float kDuelPace = 0.5f;
+constexpr float kDuelPace = 0.3f;
 
 class Clip {
 public:
@@ -151,7 +151,7 @@ json BattleClip(const Look& look, const std::string& kind, const std::string& fi
         return c.Done();
     }
     if (field == "animeAttackOver") {
-        Clip c(0.5f, false);
+        Clip c(0.35f, false);
         ShowBattleFigure(c, a, s);
         c.Curve(a + "/Body", "localPosition.x", {{0, reach}}, true);
         c.Curve(a + "/Body", "localPosition.y", {{0, 0}}, true);
@@ -353,7 +353,7 @@ void WriteMainAnimator(Writer& w, const Look& fallback) {
             for (const char* ch : {"color.r", "color.g", "color.b"}) idle.Curve(b + fig, ch, {{0, 1}}, true);
     }
     w.Json(dir + "Duel_Idle.json", idle.Done());
-    Clip opening(1.0f, false);
+    Clip opening(0.7f, false);  // the sides slide in over 0.6 and stand a moment
     opening.Event(0, "PlayMusic").Event(0, "PlaySound");
     for (const char* side : {"Left", "Right"}) {
         const std::string p = side;

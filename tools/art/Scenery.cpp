@@ -171,8 +171,9 @@ void WriteUiAnimators(Writer& w) {
             {"loop", false},
             {"curves", {Curve("", "alpha", {{0, 0}, {0.2f, 1}, {0.9f, 1}, {1.2f, 0}})}}});
     w.Json(dir + "AC_Duel_SkillText.json", OneState("SkillText", "Duel_SkillText"));
-    // The turn banner plays its two seconds of keys at this pace (0.8 s in all).
-    constexpr float kTurnPace = 0.4f;
+    // The turn banner plays its two seconds of keys at this pace (0.5 s in all, its words in full view
+    // from 0.1 s to 0.4 s).
+    constexpr float kTurnPace = 0.25f;
     auto paced = [&](std::vector<std::pair<float, float>> keys) {
         for (auto& key : keys) key.first *= kTurnPace;
         return keys;

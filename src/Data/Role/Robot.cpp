@@ -37,15 +37,18 @@ void Robot::FillReachable(const std::vector<std::shared_ptr<Role>>& from, const 
     into.clear();
     if (!Global::ROLE) return;
     auto self = std::static_pointer_cast<Role>(shared_from_this());
-    for (const auto& unit : from) {
-        for (const auto& node : moveRange.canMoveNodeList) {
-            if (Global::ROLE->HadOtherRole(self, node.position)) continue;
-            if (Contains(ActionRange, RunTimeUtil::DistanceTo(node.position, unit->CellPosCurrent))) {
+    // The cells of the range that no other unit holds, in range order: the same for every unit of
+    // the list, so they are found once rather than once per unit.
+    static std::vector<Vector2Int> freeCells;
+    freeCells.clear();
+    for (const auto& node : moveRange.canMoveNodeList)
+        if (!Global::ROLE->HadOtherRole(self, node.position)) freeCells.push_back(node.position);
+    for (const auto& unit : from)
+        for (const Vector2Int cell : freeCells)
+            if (Contains(ActionRange, RunTimeUtil::DistanceTo(cell, unit->CellPosCurrent))) {
                 into.push_back(unit);
                 break;
             }
-        }
-    }
 }
 
 void Robot::UpdateCanHeal(const FloodFill::Result& moveRange) {
