@@ -89,8 +89,7 @@ TEST_P(StartPositionShots, PanelsStandOnTheScreen) {
         CheckPanels(p, 1920, 1080);
         EXPECT_GT(Light(p, {560, 32, 1360, 104}), 500) << "the tip at the top";
     }
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    driver->Step(30);
+    Resize(1024, 768, 30);
     CheckPanels(Shot("start_positions_level" + std::to_string(level) + "_1024", 1024, 768), 1024, 768);
 }
 

@@ -124,9 +124,8 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
 // At 1024 x 768 the design picture is scaled by 1024 / 1920 and letterboxed: black bars of 96 rows
 // above and below, the page between them.
 TEST_F(CampShots, ThePreparationPageLetterboxedAt1024x768) {
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
     ASSERT_NE(OpenCamp(), nullptr);
-    driver->Step(10);
+    Resize(1024, 768, 10);
     const auto p = Shot("prepare_1024", 1024, 768);
     auto dark = [](const engine::Color32& c) { return c.r < 8 && c.g < 8 && c.b < 8; };
     EXPECT_EQ(p.Count({0, 0, 1024, 90}, dark), 1024 * 90) << "the upper bar";

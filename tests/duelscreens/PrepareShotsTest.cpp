@@ -124,8 +124,7 @@ protected:
 
 TEST_F(PrepareShots, WeaponBoxSlotAndPortraitStandClear) {
     Check({"", 1920, 1080});
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    Frames(30);
+    Resize(1024, 768, 30);
     Check({"_1024", 1024, 768});
 }
 

@@ -84,8 +84,7 @@ TEST_F(ActionPageShots, UseItemPanelIsDarkWithLightText) {
     CheckUseItem(Shot("use_item"), false);
     Global::UI->UI->Panel().Close();
 
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    Frames(30);
+    Resize(1024, 768, 30);
     Global::UI->UI->Panel().Open<UI_UseItemPrepare_Controller>();
     Frames(20);
     CheckUseItem(Shot("use_item_1024", 1024, 768), true);
@@ -134,8 +133,7 @@ TEST_F(ActionPageShots, SwapHalvesStandApart) {
     CheckSwap(Shot("swap"), false);
     Global::UI->UI->Panel().Close();
 
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    Frames(30);
+    Resize(1024, 768, 30);
     Global::UI->UI->Panel().Open<UI_Swap_Controller>();
     Frames(20);
     CheckSwap(Shot("swap_1024", 1024, 768), true);

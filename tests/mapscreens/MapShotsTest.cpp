@@ -110,8 +110,7 @@ TEST_F(MapShots, HudRangeActionMenuAndStatusPage) {
     Global::UI->UI->Panel().Close();
 
     // Letterboxed at 1024 x 768: the design size scaled by 1024/1920 between two black bars.
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    Frames(30);
+    Resize(1024, 768, 30);
     {
         ShotPicture p = Shot("hud_1024", 1024, 768);
         EXPECT_EQ(p.Count({0, 0, 1024, 92},

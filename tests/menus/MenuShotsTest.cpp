@@ -152,8 +152,7 @@ TEST_F(MenuShots, LetterboxedAt1024x768) {
     driver->Step(10);
     driver->Tap(960, 540);
     ASSERT_TRUE(Until([this] { return PageIs<UI_MainMenu_Controller>(); }, 30));
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    driver->Step(30);
+    Resize(1024, 768, 30);
     auto bars = [](const ShotPicture& p) {
         EXPECT_EQ(Lit(p, {0, 0, 1024, 94}), 0) << "top bar";
         EXPECT_EQ(Lit(p, {0, 674, 1024, 768}), 0) << "bottom bar";

@@ -61,8 +61,7 @@ TEST_F(SettingShots, TheChosenScreenModeStandsOut) {
     CheckModes(Shot("settings_modes"), {1920, 1080});
     Global::UI->UI->Panel().Close();
 
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    driver->Step(30);
+    Resize(1024, 768, 30);
     ASSERT_NE(Global::UI->UI->Panel().Open<UI_Setting_Controller>(), nullptr);
     driver->Step(10);
     CheckModes(Shot("settings_modes_1024", 1024, 768), {1024, 768});

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/AtomicFile.h"
@@ -129,6 +131,31 @@ TEST(Smoke, WindowDrawsTextTilesAndAWalkingUnitIntoAScreenshot) {
     // The unit has walked off its first cell: that cell shows sand again.
     Color32 start = at(2.2f, 1.2f);
     EXPECT_GT(start.r, start.b + 40);
+}
+
+// Sets an environment variable for the scope, or unsets it (null), and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// A display that cannot be reached is an error, not a window on SDL's stand-in driver (which shows
+// nothing and pretends a 1024 x 768 display, so the game's window came out 1024 x 576).
+TEST(Smoke, AnUnreachableDisplayIsReportedNotStoodInFor) {
+    ScopedEnv display("DISPLAY", ":987"), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    PlatformOptions opt;
+    std::string err;
+    auto platform = MakePlatform(opt, err);
+    EXPECT_EQ(platform, nullptr);
+    EXPECT_NE(err.find("cannot open a display"), std::string::npos) << err;
 }
 
 }  // namespace

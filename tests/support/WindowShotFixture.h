@@ -18,6 +18,7 @@
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
+#include "UI/Screen/ScreenUtil.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/ScriptedInput.h"
@@ -49,10 +50,16 @@ protected:
         engine::PlatformOptions opt;
         // The game's clocks step 1/60 s a frame as headless, so a loaded machine shows the same frames.
         opt.windowFrameTime = 1.0 / 60.0;
+        // Made at the size of the shots, so the first frames need no resize from the X server.
+        opt.width = 1920;
+        opt.height = 1080;
         std::string err;
         auto platform = engine::MakePlatform(opt, err);
         if (!platform) GTEST_SKIP() << "no display could be had: " << err;
         if (options_.clearGlobals) Marovane::Runtime::Global::Clear();
+        // The chosen resolution is the screen utilities' own state: an earlier test's 1024 x 768 would
+        // otherwise be applied again by this game's launch.
+        Ostrel::UI::ScreenUtil::Reset();
         rt = std::make_unique<engine::Runtime>(std::move(platform));
         Marovane::Runtime::GameOptions game;
         game.contentDir = ContentDir();
@@ -67,9 +74,19 @@ protected:
         rt.reset();
         Marovane::Runtime::Global::WORLD = nullptr;
         if (options_.clearGlobals) Marovane::Runtime::Global::Clear();
+        Ostrel::UI::ScreenUtil::Reset();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) rt->RunFrame();
+    }
+    // The window set to width x height, stepped until it draws at that size (the X server applies a
+    // resize when it gets to it, late on a busy machine), then `frames` frames more.
+    void Resize(int width, int height, int frames) {
+        rt->platform().SetResolution(width, height, engine::FullScreenMode::Windowed);
+        auto step = [this](int n) { driver ? driver->Step(n) : Frames(n); };
+        for (int i = 0; i < 3000 && !(rt->platform().ScreenSize() == engine::Vector2Int{width, height}); ++i)
+            step(1);
+        step(frames);
     }
     // The start-up scene run up to its opening window, which is then closed.
     void CloseTheOpening() {

@@ -144,8 +144,7 @@ TEST_F(WindowShots, EveryWindowOverLevelOneShowsItsFrameTextAndPictures) {
     windows().Close<UI_Clear_Controller>();
 
     // Letterboxed at 1024 x 768: the design size scaled by 1024/1920 between two black bars.
-    rt->platform().SetResolution(1024, 768, engine::FullScreenMode::Windowed);
-    Frames(30);
+    Resize(1024, 768, 30);
     windows().Open<UI_Message_Controller>(std::string("确定要返回主菜单吗?"));
     Frames(10);
     {

@@ -67,13 +67,40 @@ SdlPlatform::~SdlPlatform() {
     if (sdlInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+
+// SDL's stand-in video drivers, which show nothing and pretend a 1024 x 768 display.
+bool StandInVideoDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+}
+
+// SDL's video and events. When the display cannot be reached, SDL quietly takes a stand-in driver;
+// unless that one was asked for (SDL_VIDEODRIVER), the display is asked again a few times (a busy X
+// server can refuse a connection for a moment), then the failure is reported.
+bool InitVideo(std::string& error) {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    for (int attempt = 1;; ++attempt) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = std::string("cannot open a display: ") + SDL_GetError();
+            return false;
+        }
+        if (!StandInVideoDriver() || (asked && *asked)) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (attempt == 5) {
+            error = "cannot open a display: only SDL's stand-in video driver could be had";
+            return false;
+        }
+        SDL_Delay(200);
+    }
+}
+
+}  // namespace
+
 bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // real touches come as touch events only
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and produce no mouse events
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("cannot open a display: ") + SDL_GetError();
-        return false;
-    }
+    if (!InitVideo(error)) return false;
     sdlInit_ = true;
     fixedFrameTime_ = options.windowFrameTime;
     window_ =
