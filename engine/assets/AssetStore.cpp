@@ -164,6 +164,8 @@ std::string RelativeTo(const std::filesystem::path& file, const std::filesystem:
 void AssetStore::Open(const std::filesystem::path& contentDir) {
     index_.clear();
     cache_.clear();
+    readFiles_.clear();
+    parsedFiles_.clear();
     ownLabelsRead_ = true;
     labelsError_.clear();
     root_ = std::filesystem::absolute(contentDir);
@@ -209,6 +211,8 @@ void AssetStore::Open(const std::filesystem::path& contentDir) {
     for (auto& f : files) {
         if (NameOf(f) != "_labels.json") continue;
         auto j = ParseFile(f, "labels file");
+        readFiles_.push_back(f);
+        parsedFiles_.push_back(f);
         if (!j.is_array()) throw AssetError("labels file is not an array of strings: " + f.string());
         for (auto& l : j) {
             if (!l.is_string()) throw AssetError("labels file is not an array of strings: " + f.string());
@@ -246,6 +250,7 @@ void AssetStore::ReadOwnLabels() {
     for (auto& [addr, e] : index_) {
         if (e.kind != AssetKind::Json) continue;
         // Cheap check before parsing: only files that mention "$labels".
+        readFiles_.push_back(e.path);
         if (!FileMentions(e.path, "\"$labels\"", buffer, kMaxReadBytes)) continue;
         JsonPtr j;
         if (auto it = cache_.find(addr); it != cache_.end()) {
@@ -259,6 +264,8 @@ void AssetStore::ReadOwnLabels() {
             }
             // Parsed once: the load reads it from the cache.
             cache_[addr] = j;
+            readFiles_.push_back(e.path);
+            parsedFiles_.push_back(e.path);
         }
         if (j->is_object() && j->contains("$labels") && (*j)["$labels"].is_array())
             for (auto& l : (*j)["$labels"])
@@ -291,6 +298,8 @@ AssetStore::JsonPtr AssetStore::LoadJson(const std::string& address) {
         throw AssetError("asset \"" + address + "\" is not a JSON asset: " + e->relativePath);
     auto ptr = std::make_shared<const nlohmann::json>(ParseFile(e->path, "asset \"" + address + "\""));
     cache_[address] = ptr;
+    readFiles_.push_back(e->path);
+    parsedFiles_.push_back(e->path);
     return ptr;
 }
 

@@ -64,11 +64,16 @@ public:
 
     size_t size() const { return index_.size(); }
     void ClearCache() { cache_.clear(); }
+    // The files read since the folder was opened, in the order read, once each time read (the labels
+    // files first), and those of them parsed: what a load has cost, for the benchmarks.
+    const std::vector<std::filesystem::path>& ReadFiles() const { return readFiles_; }
+    const std::vector<std::filesystem::path>& ParsedFiles() const { return parsedFiles_; }
 
 private:
     std::filesystem::path root_;
     std::map<std::string, AssetEntry> index_;
     std::map<std::string, JsonPtr> cache_;
+    std::vector<std::filesystem::path> readFiles_, parsedFiles_;
     bool ownLabelsRead_ = true;
     std::string labelsError_;  // why reading the own labels failed
     void ReadOwnLabels();
