@@ -40,7 +40,7 @@ double ThreadSeconds() {
 }
 
 // A file's bytes with as little as reading takes: open, fstat, one read of its size, close.
-bool ReadWhole(const std::filesystem::path& p, std::string& out) {
+bool ReadWhole(const std::string& p, std::string& out) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st;
@@ -70,7 +70,7 @@ bool LoadAsTheGame(engine::Runtime& rt) {
     return feature.loadOver;
 }
 
-size_t ReadAndParse(const std::vector<std::filesystem::path>& files) {
+size_t ReadAndParse(const std::vector<std::string>& files) {
     std::string bytes;
     size_t values = 0;
     for (const auto& f : files) {
@@ -95,8 +95,8 @@ void BM_ContentLoadAgainstTheFloor(benchmark::State& state) {
             state.SkipWithError("the content did not load");
             return;
         }
-        std::vector<std::filesystem::path> read;
-        std::set<std::filesystem::path> seen;
+        std::vector<std::string> read;
+        std::set<std::string> seen;
         for (const auto& f : rt.assets().ReadFiles())
             if (seen.insert(f).second) read.push_back(f);
         reads = rt.assets().ReadFiles().size();
