@@ -18,11 +18,17 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
+#include <simdjson.h>
+
 #include "DataBase/ContentDatabase.h"
 #include "DataBase/DirectoryContentSource.h"
 #include "DataBase/SO_Map.h"
 #include "FigureReporter.h"
 #include "Feature/Feature_Database.h"
+#include "engine/assets/FastJson.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -123,6 +129,140 @@ void BM_ContentLoadAgainstTheFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ContentLoadAgainstTheFloor)->Unit(benchmark::kMillisecond);
 
+// The parsers on the bytes of the files the game's load parses, read beforehand: nlohmann-json (the
+// game's document), simdjson walked into that same document (what the asset store reads with),
+// RapidJSON's reader building it, and for scale RapidJSON's and simdjson's own documents.
+const std::vector<std::string>& ParsedTexts() {
+    static const std::vector<std::string> texts = [] {
+        engine::LogSink::Default().SetEcho(false);
+        engine::Runtime rt(std::make_unique<engine::HeadlessPlatform>(1.0 / 60.0));
+        LoadAsTheGame(rt);
+        ContentDatabase::ClearAll();
+        std::vector<std::string> out;
+        for (const auto& f : rt.assets().ParsedFiles()) {
+            std::string bytes;
+            if (ReadWhole(f, bytes)) out.push_back(std::move(bytes));
+        }
+        return out;
+    }();
+    return texts;
+}
+
+void CountBytes(benchmark::State& state, const std::vector<std::string>& texts) {
+    size_t bytes = 0;
+    for (const auto& t : texts) bytes += t.size();
+    state.SetBytesProcessed(int64_t(state.iterations() * bytes));
+    state.counters["files"] = double(texts.size());
+}
+
+template <class Parse>
+void ParseAll(benchmark::State& state, Parse parse) {
+    const auto& texts = ParsedTexts();
+    for (auto _ : state)
+        for (const auto& t : texts) parse(t);
+    CountBytes(state, texts);
+}
+
+// An nlohmann document from RapidJSON's reader events.
+class RapidJsonBuilder {
+public:
+    explicit RapidJsonBuilder(nlohmann::json& root) : root_(root) {}
+    bool Null() { return Put(nullptr); }
+    bool Bool(bool b) { return Put(b); }
+    bool Int(int i) { return Put(nlohmann::json::number_integer_t(i)); }
+    bool Int64(int64_t i) { return Put(nlohmann::json::number_integer_t(i)); }
+    bool Uint(unsigned u) { return Put(nlohmann::json::number_unsigned_t(u)); }
+    bool Uint64(uint64_t u) { return Put(nlohmann::json::number_unsigned_t(u)); }
+    bool Double(double d) { return Put(d); }
+    bool RawNumber(const char*, rapidjson::SizeType, bool) { return false; }
+    bool String(const char* s, rapidjson::SizeType n, bool) { return Put(nlohmann::json::string_t(s, n)); }
+    bool StartObject() { return Open(nlohmann::json::value_t::object); }
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        key_.assign(s, n);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return Close(); }
+    bool StartArray() { return Open(nlohmann::json::value_t::array); }
+    bool EndArray(rapidjson::SizeType) { return Close(); }
+
+private:
+    nlohmann::json* Place(nlohmann::json&& v) {
+        if (stack_.empty()) return &(root_ = std::move(v));
+        nlohmann::json& top = *stack_.back();
+        if (top.is_array()) {
+            auto& a = *top.get_ptr<nlohmann::json::array_t*>();
+            a.push_back(std::move(v));
+            return &a.back();
+        }
+        nlohmann::json& slot = (*top.get_ptr<nlohmann::json::object_t*>())[key_];
+        slot = std::move(v);
+        return &slot;
+    }
+    bool Put(nlohmann::json&& v) {
+        Place(std::move(v));
+        return true;
+    }
+    bool Open(nlohmann::json::value_t kind) {
+        stack_.push_back(Place(nlohmann::json(kind)));
+        return true;
+    }
+    bool Close() {
+        stack_.pop_back();
+        return true;
+    }
+    nlohmann::json& root_;
+    std::vector<nlohmann::json*> stack_;
+    std::string key_;
+};
+
+constexpr unsigned kRapidFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseValidateEncodingFlag;
+
+void BM_ParseContent_Nlohmann(benchmark::State& state) {
+    ParseAll(state, [](const std::string& t) {
+        nlohmann::json doc = nlohmann::json::parse(t);
+        benchmark::DoNotOptimize(doc);
+    });
+}
+BENCHMARK(BM_ParseContent_Nlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_ParseContent_SimdjsonIntoNlohmann(benchmark::State& state) {
+    ParseAll(state, [](const std::string& t) {
+        nlohmann::json doc = engine::ParseJson(t);
+        benchmark::DoNotOptimize(doc);
+    });
+}
+BENCHMARK(BM_ParseContent_SimdjsonIntoNlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_ParseContent_RapidJsonIntoNlohmann(benchmark::State& state) {
+    ParseAll(state, [](const std::string& t) {
+        nlohmann::json doc;
+        RapidJsonBuilder builder(doc);
+        rapidjson::Reader reader;
+        rapidjson::MemoryStream bytes(t.data(), t.size());
+        benchmark::DoNotOptimize(reader.Parse<kRapidFlags | rapidjson::kParseIterativeFlag>(bytes, builder).IsError());
+        benchmark::DoNotOptimize(doc);
+    });
+}
+BENCHMARK(BM_ParseContent_RapidJsonIntoNlohmann)->Unit(benchmark::kMillisecond);
+
+void BM_ParseContent_RapidJsonDocument(benchmark::State& state) {
+    ParseAll(state, [](const std::string& t) {
+        rapidjson::Document doc;
+        doc.Parse<kRapidFlags>(t.data(), t.size());
+        benchmark::DoNotOptimize(doc.HasParseError());
+    });
+}
+BENCHMARK(BM_ParseContent_RapidJsonDocument)->Unit(benchmark::kMillisecond);
+
+void BM_ParseContent_SimdjsonDocument(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    ParseAll(state, [&](const std::string& t) {
+        simdjson::dom::element doc;
+        benchmark::DoNotOptimize(parser.parse(t).get(doc));
+    });
+}
+BENCHMARK(BM_ParseContent_SimdjsonDocument)->Unit(benchmark::kMillisecond);
+
 void BM_LoadAllContentFromTheFolder(benchmark::State& state) {
     size_t issues = 0;
     for (auto _ : state) {
@@ -166,6 +306,16 @@ int main(int argc, char** argv) {
                     reporter.Counter(name, "parses"), reporter.Counter(name, "parsed_floor_ms"));
     bench_figures::PrintFigure("content load against its read-and-parse floor (CPU)",
                                reporter.Counter(name, "ratio"), 1.2, "x");
+    const double nl = reporter.Seconds("BM_ParseContent_Nlohmann");
+    const double store = reporter.Seconds("BM_ParseContent_SimdjsonIntoNlohmann");
+    if (nl > 0 && store > 0)
+        std::printf("parsing the %.0f files into the game's document: nlohmann-json %.1f ms, simdjson (the store's) "
+                    "%.1f ms (%.1fx faster), RapidJSON's reader %.1f ms; own documents: RapidJSON %.1f ms, "
+                    "simdjson %.1f ms\n",
+                    reporter.Counter("BM_ParseContent_Nlohmann", "files"), nl * 1e3, store * 1e3, nl / store,
+                    reporter.Seconds("BM_ParseContent_RapidJsonIntoNlohmann") * 1e3,
+                    reporter.Seconds("BM_ParseContent_RapidJsonDocument") * 1e3,
+                    reporter.Seconds("BM_ParseContent_SimdjsonDocument") * 1e3);
     benchmark::Shutdown();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/assets/FastJson.h"
 #include "engine/async/Waits.h"
 #include "engine/core/AtomicFile.h"
 
@@ -60,7 +61,9 @@ nlohmann::json ParseBytes(std::string& bytes, const std::filesystem::path& p, co
         (unsigned char)bytes[2] == 0xBF)
         bytes.erase(0, 3);
     try {
-        return nlohmann::json::parse(bytes);
+        // simdjson where it reads the text to the same document, nlohmann's parser for the rest (its
+        // document or its message).
+        return ParseJson(bytes);
     } catch (const nlohmann::json::exception& e) {
         throw AssetError(what + ": " + p.string() + ": " + e.what());
     }
