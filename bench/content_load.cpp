@@ -1,11 +1,12 @@
 // Loading the whole content as the game does (the asset store opened on content/, the database
 // feature's overlay tiles, configuration, fifteen kinds, links and validation, its frames stepped
 // until loadOver) against the floor of the same files: reading every file that load read (once
-// each) and parsing it with the same JSON parser into a document, nothing else. Both run side by side in every
-// iteration, each timed by the thread's CPU clock, so a loaded machine weighs on both alike; the
-// ratio is printed beside its goal, and beside it the floor of the files the load parsed (the rest
-// it reads only to find their own labels). Then the content through a folder scan as the tools load it,
-// and the terrain lookup that the path search and the move range ask once per examined cell.
+// each) and parsing it with the same JSON parser into a document, nothing else. Both run side by
+// side in every iteration, each timed by the process's CPU clock (all its threads), so a loaded
+// machine weighs on both alike; the ratio is printed beside its goal, and beside it the floor of the
+// files the load parsed (the rest it reads only to find their own labels). Then the JSON parsers on
+// those files, the content through a folder scan as the tools load it, and the terrain lookup that
+// the path search and the move range ask once per examined cell.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,9 +40,10 @@ namespace {
 
 const std::string kContent = std::string(OSTREL_SOURCE_DIR) + "/content";
 
-double ThreadSeconds() {
+// The process's CPU time: the asset store reads files on a few threads of its own.
+double CpuSeconds() {
     timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
@@ -94,9 +96,9 @@ void BM_ContentLoadAgainstTheFloor(benchmark::State& state) {
     double load = 0, floor = 0, parsedFloor = 0;
     size_t files = 0, reads = 0, parses = 0;
     for (auto _ : state) {
-        const double t0 = ThreadSeconds();
+        const double t0 = CpuSeconds();
         const bool over = LoadAsTheGame(rt);
-        const double t1 = ThreadSeconds();
+        const double t1 = CpuSeconds();
         if (!over) {
             state.SkipWithError("the content did not load");
             return;
@@ -107,11 +109,11 @@ void BM_ContentLoadAgainstTheFloor(benchmark::State& state) {
             if (seen.insert(f).second) read.push_back(f);
         reads = rt.assets().ReadFiles().size();
         parses = rt.assets().ParsedFiles().size();
-        const double t2 = ThreadSeconds();
+        const double t2 = CpuSeconds();
         benchmark::DoNotOptimize(ReadAndParse(read));
-        const double t3 = ThreadSeconds();
+        const double t3 = CpuSeconds();
         benchmark::DoNotOptimize(ReadAndParse(rt.assets().ParsedFiles()));
-        const double t4 = ThreadSeconds();
+        const double t4 = CpuSeconds();
         load += t1 - t0;
         floor += t3 - t2;
         parsedFloor += t4 - t3;

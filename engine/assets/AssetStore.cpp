@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/assets/FastJson.h"
@@ -261,22 +263,55 @@ void AssetStore::ReadOwnLabels() {
     // one already parsed is looked at in its document; the bytes of one that a label load will parse
     // (it has folder labels) are kept for that load.
     static constexpr std::string_view kMention = "\"$labels\"";
-    std::string bytes;
+    // The files not yet parsed are read first, by a few threads at once (each file's look is its
+    // own; all are joined before any is used), then gone through in order here.
+    struct Look {
+        bool read = false, mentions = false;
+        std::string bytes;  // kept for the parse here or for the file's label load
+    };
+    std::vector<AssetEntry*> toRead;
+    for (auto& [addr, e] : index_)
+        if (e.kind == AssetKind::Json && !cache_.count(addr)) toRead.push_back(&e);
+    std::vector<Look> looks(toRead.size());
+    const unsigned threads = toRead.size() < 256 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::exception_ptr> failures(threads);
+    auto lookAt = [&](unsigned first) {
+        try {
+            std::string bytes;
+            for (size_t i = first; i < toRead.size(); i += threads) {
+                if (!ReadWholeFile(toRead[i]->path, bytes, kMaxReadBytes)) continue;
+                Look& look = looks[i];
+                look.read = true;
+                look.mentions = std::string_view(bytes).find(kMention) != std::string_view::npos;
+                if (look.mentions || !toRead[i]->labels.empty()) look.bytes = std::move(bytes);
+            }
+        } catch (...) {
+            failures[first] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::thread> helpers;
+        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(lookAt, t);
+        lookAt(0);
+        for (auto& h : helpers) h.join();
+    }
+    for (auto& f : failures)
+        if (f) std::rethrow_exception(f);
+    size_t next = 0;  // toRead is in the index's order
     for (auto& [addr, e] : index_) {
         if (e.kind != AssetKind::Json) continue;
         JsonPtr j;
-        if (auto it = cache_.find(addr); it != cache_.end()) {
-            j = it->second;
-        } else {
-            if (!ReadWholeFile(e.path, bytes, kMaxReadBytes)) continue;
+        if (next < toRead.size() && toRead[next] == &e) {
+            Look& look = looks[next++];
+            if (!look.read) continue;
             readFiles_.push_back(e.path.native());
             // Cheap check before parsing: only files that mention "$labels".
-            if (std::string_view(bytes).find(kMention) == std::string_view::npos) {
-                if (!e.labels.empty()) pendingBytes_[addr] = std::move(bytes);
+            if (!look.mentions) {
+                if (!e.labels.empty()) pendingBytes_[addr] = std::move(look.bytes);
                 continue;
             }
             try {
-                j = std::make_shared<const nlohmann::json>(ParseBytes(bytes, e.path, "asset \"" + addr + "\""));
+                j = std::make_shared<const nlohmann::json>(ParseBytes(look.bytes, e.path, "asset \"" + addr + "\""));
             } catch (const AssetError& err) {
                 labelsError_ = err.what();
                 pendingBytes_.clear();
@@ -285,6 +320,10 @@ void AssetStore::ReadOwnLabels() {
             // Parsed once: the load reads it from the cache.
             cache_[addr] = j;
             parsedFiles_.push_back(e.path.native());
+        } else if (auto it = cache_.find(addr); it != cache_.end()) {
+            j = it->second;
+        } else {
+            continue;
         }
         if (j->is_object() && j->contains("$labels") && (*j)["$labels"].is_array())
             for (auto& l : (*j)["$labels"])
