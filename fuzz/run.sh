@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (the binary reader, the JSON reader, and the file layer: the settings
-# and slot loaders through the atomic writer) with clang (its own small build in build-fuzz/, apart
+# Builds the libFuzzer targets (the binary reader, the JSON reader, the file layer: the settings
+# and slot loaders through the atomic writer, and the asset store's JSON reader against nlohmann's) with clang (its own small build in build-fuzz/, apart
 # from the main build) and runs each for a bounded time, starting from the seed files in fuzz/seeds/. Fails on any
 # crash, leak, timeout or abort; the failing input is left in build-fuzz/artifacts/ (copy it to
 # tests/persist/regress/ so the test suite keeps it).
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 secs=${1:-60}
 out=build-fuzz
 mkdir -p "$out/artifacts"
-targets=(nrbf json files)
+targets=(nrbf json files content_json)
 srcs=(src/Utility/Runtime/Serialize/NrbfReader.cpp src/Utility/Runtime/Serialize/NrbfWriter.cpp
       src/Utility/Runtime/Serialize/NrbfSchema.cpp src/Utility/Runtime/Serialize/JsonCodec.cpp
       src/Data/Save/SaveCodec.cpp)
@@ -28,7 +28,7 @@ obj() { echo "$out/obj/$(echo "$1" | tr / _).o"; }
 pids=()
 mains=()
 for target in "${targets[@]}"; do mains+=("fuzz/${target}_fuzz.cpp"); done
-for src in "${srcs[@]}" "${file_srcs[@]}" "${mains[@]}"; do
+for src in "${srcs[@]}" "${file_srcs[@]}" engine/assets/FastJson.cpp "${mains[@]}"; do
   clang++ "${flags[@]}" -c "$src" -o "$(obj "$src")" & pids+=($!)
   [ "${#pids[@]}" -ge 6 ] && { wait "${pids[0]}"; pids=("${pids[@]:1}"); }
 done
@@ -36,9 +36,11 @@ for pid in "${pids[@]}"; do wait "$pid"; done
 for target in "${targets[@]}"; do
   parts=("${srcs[@]}" "fuzz/${target}_fuzz.cpp")
   [ "$target" = files ] && parts+=("${file_srcs[@]}")
+  libs=()
+  [ "$target" = content_json ] && parts=(engine/assets/FastJson.cpp "fuzz/${target}_fuzz.cpp") && libs=(-lsimdjson)
   objs=()
   for src in "${parts[@]}"; do objs+=("$(obj "$src")"); done
-  clang++ "${flags[@]}" "${objs[@]}" -o "$out/${target}_fuzz"
+  clang++ "${flags[@]}" "${objs[@]}" "${libs[@]}" -o "$out/${target}_fuzz"
 done
 # The file layer's data folder: memory-backed where possible (every write is synced).
 work=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
@@ -46,7 +48,9 @@ trap 'rm -rf "$work"' EXIT
 for target in "${targets[@]}"; do
   corpus=$(mktemp -d)
   # The file layer starts from both readers' seeds.
-  if [ "$target" = files ]; then cp fuzz/seeds/nrbf/* fuzz/seeds/json/* "$corpus/"; else cp fuzz/seeds/$target/* "$corpus/"; fi
+  if [ "$target" = files ]; then cp fuzz/seeds/nrbf/* fuzz/seeds/json/* "$corpus/"
+  elif [ "$target" = content_json ]; then cp fuzz/seeds/json/* content/data/jobs/[!_]*.json content/levels/[!_]*.json "$corpus/"
+  else cp fuzz/seeds/$target/* "$corpus/"; fi
   [ -d tests/persist/regress ] && cp tests/persist/regress/* "$corpus/" 2>/dev/null || true
   echo "fuzz: $target for ${secs}s"
   status=0

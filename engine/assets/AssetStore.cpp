@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
+#include "engine/assets/FastJson.h"
 #include "engine/async/Waits.h"
 #include "engine/core/AtomicFile.h"
 
@@ -53,29 +56,35 @@ AssetKind KindOf(const std::string& fileName, std::string& address) {
     return AssetKind::Other;
 }
 
-nlohmann::json ParseFile(const std::filesystem::path& p, const std::string& what) {
-    std::string bytes, err;
-    if (!ReadFileBytes(p, bytes, &err)) throw AssetError(what + ": " + err);
+// Parses a file's bytes; the message of a damaged one names `what`, the file and the parse position.
+nlohmann::json ParseBytes(std::string& bytes, const std::filesystem::path& p, const std::string& what) {
     // A UTF-8 byte-order mark is allowed at the start.
     if (bytes.size() >= 3 && (unsigned char)bytes[0] == 0xEF && (unsigned char)bytes[1] == 0xBB &&
         (unsigned char)bytes[2] == 0xBF)
         bytes.erase(0, 3);
     try {
-        return nlohmann::json::parse(bytes);
+        // simdjson where it reads the text to the same document, nlohmann's parser for the rest (its
+        // document or its message).
+        return ParseJson(bytes);
     } catch (const nlohmann::json::exception& e) {
         throw AssetError(what + ": " + p.string() + ": " + e.what());
     }
 }
 
+nlohmann::json ParseFile(const std::filesystem::path& p, const std::string& what) {
+    std::string bytes, err;
+    if (!ReadFileBytes(p, bytes, &err)) throw AssetError(what + ": " + err);
+    return ParseBytes(bytes, p, what);
+}
+
 // As large a file as ReadFileBytes reads.
 constexpr size_t kMaxReadBytes = 64u << 20;
 
-// Whether a file's bytes hold `needle`, read in pieces through one buffer with as few calls as a
-// small file allows (open, fstat, one or two reads, close; ReadFileBytes also looks before it opens
-// and copies the bytes out). Anything but a regular file, or a file larger than `maxBytes`, holds
-// nothing, as ReadFileBytes refuses it.
-bool FileMentions(const std::filesystem::path& p, std::string_view needle, std::vector<char>& buffer,
-                  size_t maxBytes) {
+// A file's bytes, read with as few calls as a small file allows (open, fstat, one or two reads,
+// close; ReadFileBytes also looks before it opens and copies the bytes out). Anything but a regular
+// file, or a file larger than `maxBytes`, gives nothing, as ReadFileBytes refuses it.
+bool ReadWholeFile(const std::filesystem::path& p, std::string& out, size_t maxBytes) {
+    out.clear();
     // Non-blocking, in case something other than a file was put at the name since the listing.
     const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -84,34 +93,40 @@ bool FileMentions(const std::filesystem::path& p, std::string_view needle, std::
         ::close(fd);
         return false;
     }
-    const size_t keep = needle.size() - 1;  // the tail of one piece that a match may start in
-    buffer.resize(std::max<size_t>(buffer.size(), 1 << 16));
-    size_t held = 0, total = 0;
-    bool found = false;
+    // One byte more than the size, so a file that has not grown ends on the first read's short count.
+    out.resize(size_t(st.st_size) + 1);
+    size_t held = 0;
+    bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data() + held, buffer.size() - held);
+        if (held == out.size()) {
+            if (out.size() > maxBytes) {
+                ok = false;
+                break;
+            }
+            out.resize(std::min(out.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = ::read(fd, out.data() + held, out.size() - held);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        total += size_t(n);
-        if (total > maxBytes) break;
-        held += size_t(n);
-        if (std::string_view(buffer.data(), held).find(needle) != std::string_view::npos) {
-            found = true;
+        if (n < 0) {
+            ok = false;
             break;
         }
-        if (held > keep) {
-            std::memmove(buffer.data(), buffer.data() + held - keep, keep);
-            held = keep;
-        }
+        if (n == 0) break;
+        held += size_t(n);
     }
     ::close(fd);
-    return found && total <= maxBytes;
+    if (!ok || held > maxBytes) {
+        out.clear();
+        return false;
+    }
+    out.resize(held);
+    return true;
 }
 
 // The regular files below a folder (a link to one counts, a link to a folder is not followed), as
 // a recursive directory iterator lists them but without its per-entry path work; a folder that
 // cannot be listed throws as the iterator does.
-void ListFiles(const std::string& folder, std::vector<std::filesystem::path>& files) {
+void ListFiles(const std::string& folder, std::vector<std::string>& files) {
     DIR* d = ::opendir(folder.c_str());
     if (!d)
         throw std::filesystem::filesystem_error("cannot list the folder", std::filesystem::path(folder),
@@ -140,13 +155,13 @@ void ListFiles(const std::string& folder, std::vector<std::filesystem::path>& fi
 
 // A listed file's path relative to the folder listed: the rest of its path after the folder's (the
 // listing builds each path on the folder's own), as lexically_relative answers it.
-std::string RelativeTo(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    const std::string& f = file.native();
+std::string RelativeTo(const std::string& f, const std::filesystem::path& folder) {
+    auto file = [&] { return std::filesystem::path(f); };
     const std::string& d = folder.native();
     if (f.size() > d.size() && f.compare(0, d.size(), d) == 0) {
         size_t at = d.size();
         if (d.empty() || d.back() != '/') {
-            if (f[at] != '/') return file.lexically_relative(folder).generic_string();
+            if (f[at] != '/') return file().lexically_relative(folder).generic_string();
             ++at;
         }
         std::string rest = f.substr(at);
@@ -156,7 +171,7 @@ std::string RelativeTo(const std::filesystem::path& file, const std::filesystem:
                            ("/" + rest + "/").find("/../") == std::string::npos;
         if (plain) return rest;
     }
-    return file.lexically_relative(folder).generic_string();
+    return file().lexically_relative(folder).generic_string();
 }
 
 }  // namespace
@@ -164,69 +179,72 @@ std::string RelativeTo(const std::filesystem::path& file, const std::filesystem:
 void AssetStore::Open(const std::filesystem::path& contentDir) {
     index_.clear();
     cache_.clear();
+    pendingBytes_.clear();
+    byLabel_.clear();
+    readFiles_.clear();
+    parsedFiles_.clear();
     ownLabelsRead_ = true;
     labelsError_.clear();
     root_ = std::filesystem::absolute(contentDir);
     if (!std::filesystem::is_directory(root_))
         throw AssetError("content folder not found: " + root_.string());
-    std::vector<std::filesystem::path> files;
+    // Worked on the listed paths as strings; a file's path is made once, for its entry.
+    std::vector<std::string> files;
     ListFiles(root_.native(), files);
-    // In path order (part by part), worked on the strings: the listing joins the parts with single
-    // separators, so the order is the strings' with the separator before every other character.
-    std::sort(files.begin(), files.end(), [](const std::filesystem::path& a, const std::filesystem::path& b) {
-        const std::string &x = a.native(), &y = b.native();
-        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char c, char d) {
-            const int u = c == '/' ? -1 : int(static_cast<unsigned char>(c));
-            const int v = d == '/' ? -1 : int(static_cast<unsigned char>(d));
-            return u < v;
-        });
-    });
-    std::map<std::filesystem::path, std::vector<std::string>> folderLabels;
+    // In path order (part by part): the listing joins the parts with single separators, so the order
+    // is the strings' with the separator before every other character; no path holds a NUL, so the
+    // strings with their separators made NULs sort in that order by their bytes.
+    for (auto& f : files) std::replace(f.begin(), f.end(), '/', '\0');
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) std::replace(f.begin(), f.end(), '\0', '/');
+    // A listed file's name and folder, cut from its path (the listing's paths end in a name).
+    auto NameOf = [](const std::string& s) { return std::string_view(s).substr(s.rfind('/') + 1); };
+    auto FolderOf = [](std::string_view s) {
+        const size_t at = s.rfind('/');
+        return std::string(s.substr(0, at == 0 ? 1 : at));
+    };
+    // The content folder as the listing's folders are spelt (no trailing separator).
+    std::string rootFolder = root_.native();
+    while (rootFolder.size() > 1 && rootFolder.back() == '/') rootFolder.pop_back();
+    std::unordered_map<std::string, std::vector<std::string>> folderLabels;  // a folder's own
     // The labels a folder's files take, from the folder's own "_labels.json" up to the root's,
     // worked out once per folder.
     std::unordered_map<std::string, std::vector<std::string>> inherited;
     auto FolderLabels = [&](const std::string& folder) -> const std::vector<std::string>& {
         if (auto it = inherited.find(folder); it != inherited.end()) return it->second;
         std::vector<std::string> labels;
-        for (std::filesystem::path dir = folder;; dir = dir.parent_path()) {
+        for (std::string dir = folder;; dir = FolderOf(dir)) {
             auto it = folderLabels.find(dir);
             if (it != folderLabels.end())
                 for (auto& l : it->second) labels.push_back(l);
-            if (dir == root_ || dir == dir.parent_path()) break;
+            if (dir == rootFolder || dir == "/" || dir.find('/') == std::string::npos) break;
         }
         return inherited.emplace(folder, std::move(labels)).first->second;
-    };
-    // A listed file's name and folder, cut from its path (the listing's paths end in a name).
-    auto NameOf = [](const std::filesystem::path& f) {
-        const std::string& s = f.native();
-        return s.substr(s.rfind('/') + 1);
-    };
-    auto FolderOf = [](const std::filesystem::path& f) {
-        const std::string& s = f.native();
-        const size_t at = s.rfind('/');
-        return s.substr(0, at == 0 ? 1 : at);
     };
     for (auto& f : files) {
         if (NameOf(f) != "_labels.json") continue;
         auto j = ParseFile(f, "labels file");
-        if (!j.is_array()) throw AssetError("labels file is not an array of strings: " + f.string());
+        readFiles_.push_back(f);
+        parsedFiles_.push_back(f);
+        if (!j.is_array()) throw AssetError("labels file is not an array of strings: " + f);
+        auto& own = folderLabels[FolderOf(f)];
         for (auto& l : j) {
-            if (!l.is_string()) throw AssetError("labels file is not an array of strings: " + f.string());
-            folderLabels[f.parent_path()].push_back(l.get<std::string>());
+            if (!l.is_string()) throw AssetError("labels file is not an array of strings: " + f);
+            own.push_back(l.get<std::string>());
         }
     }
     for (auto& f : files) {
-        std::string name = NameOf(f);
+        const std::string_view name = NameOf(f);
         if (name == "_labels.json" || name.empty() || name[0] == '.') continue;
         std::string address;
-        AssetKind kind = KindOf(name, address);
+        AssetKind kind = KindOf(std::string(name), address);
         if (address.empty()) continue;
         AssetEntry entry;
         entry.address = address;
-        entry.path = f;
         entry.relativePath = RelativeTo(f, root_);
         entry.kind = kind;
         entry.labels = FolderLabels(FolderOf(f));
+        entry.path = std::move(f);
         auto [it, inserted] = index_.try_emplace(address, std::move(entry));
         if (!inserted)
             throw AssetError("duplicate asset address \"" + address + "\": " + it->second.relativePath +
@@ -241,29 +259,84 @@ void AssetStore::ReadOwnLabels() {
     // A damaged asset fails every question about labels alike, not only the first.
     if (!labelsError_.empty()) throw AssetError(labelsError_);
     // Every JSON asset at once, after its folder labels, as if read at the opening: the order of
-    // every asset's labels is the same whichever label is asked for first.
-    std::vector<char> buffer;
+    // every asset's labels is the same whichever label is asked for first. Each file is read once:
+    // one already parsed is looked at in its document; the bytes of one that a label load will parse
+    // (it has folder labels) are kept for that load.
+    static constexpr std::string_view kMention = "\"$labels\"";
+    // The files not yet parsed are read first, by a few threads at once (each file's look is its
+    // own; all are joined before any is used), then gone through in order here.
+    struct Look {
+        bool read = false, mentions = false;
+        std::string bytes;  // kept for the parse here or for the file's label load
+    };
+    std::vector<AssetEntry*> toRead;
+    for (auto& [addr, e] : index_)
+        if (e.kind == AssetKind::Json && !cache_.count(addr)) toRead.push_back(&e);
+    std::vector<Look> looks(toRead.size());
+    const unsigned threads = toRead.size() < 256 ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::exception_ptr> failures(threads);
+    auto lookAt = [&](unsigned first) {
+        try {
+            std::string bytes;
+            for (size_t i = first; i < toRead.size(); i += threads) {
+                if (!ReadWholeFile(toRead[i]->path, bytes, kMaxReadBytes)) continue;
+                Look& look = looks[i];
+                look.read = true;
+                look.mentions = std::string_view(bytes).find(kMention) != std::string_view::npos;
+                if (look.mentions || !toRead[i]->labels.empty()) look.bytes = std::move(bytes);
+            }
+        } catch (...) {
+            failures[first] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::thread> helpers;
+        for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(lookAt, t);
+        lookAt(0);
+        for (auto& h : helpers) h.join();
+    }
+    for (auto& f : failures)
+        if (f) std::rethrow_exception(f);
+    size_t next = 0;  // toRead is in the index's order
     for (auto& [addr, e] : index_) {
         if (e.kind != AssetKind::Json) continue;
-        // Cheap check before parsing: only files that mention "$labels".
-        if (!FileMentions(e.path, "\"$labels\"", buffer, kMaxReadBytes)) continue;
         JsonPtr j;
-        if (auto it = cache_.find(addr); it != cache_.end()) {
-            j = it->second;
-        } else {
+        if (next < toRead.size() && toRead[next] == &e) {
+            Look& look = looks[next++];
+            if (!look.read) continue;
+            readFiles_.push_back(e.path.native());
+            // Cheap check before parsing: only files that mention "$labels".
+            if (!look.mentions) {
+                if (!e.labels.empty()) pendingBytes_[addr] = std::move(look.bytes);
+                continue;
+            }
             try {
-                j = std::make_shared<const nlohmann::json>(ParseFile(e.path, "asset \"" + addr + "\""));
+                j = std::make_shared<const nlohmann::json>(ParseBytes(look.bytes, e.path, "asset \"" + addr + "\""));
             } catch (const AssetError& err) {
                 labelsError_ = err.what();
+                pendingBytes_.clear();
                 throw;
             }
             // Parsed once: the load reads it from the cache.
             cache_[addr] = j;
+            parsedFiles_.push_back(e.path.native());
+        } else if (auto it = cache_.find(addr); it != cache_.end()) {
+            j = it->second;
+        } else {
+            continue;
         }
         if (j->is_object() && j->contains("$labels") && (*j)["$labels"].is_array())
             for (auto& l : (*j)["$labels"])
                 if (l.is_string()) e.labels.push_back(l.get<std::string>());
     }
+    // Each label's assets once each (an asset may name a label twice), by relative path.
+    for (auto& [addr, e] : index_)
+        for (size_t i = 0; i < e.labels.size(); ++i)
+            if (std::find(e.labels.begin(), e.labels.begin() + long(i), e.labels[i]) == e.labels.begin() + long(i))
+                byLabel_[e.labels[i]].push_back(&e);
+    for (auto& [label, entries] : byLabel_)
+        std::sort(entries.begin(), entries.end(),
+                  [](const AssetEntry* a, const AssetEntry* b) { return a->relativePath < b->relativePath; });
     ownLabelsRead_ = true;
 }
 
@@ -274,12 +347,11 @@ const AssetEntry* AssetStore::Entry(const std::string& address) const {
 
 std::vector<std::string> AssetStore::AddressesWithLabel(const std::string& label) {
     ReadOwnLabels();
-    std::vector<const AssetEntry*> hits;
-    for (auto& [a, e] : index_)
-        if (std::find(e.labels.begin(), e.labels.end(), label) != e.labels.end()) hits.push_back(&e);
-    std::sort(hits.begin(), hits.end(), [](auto* a, auto* b) { return a->relativePath < b->relativePath; });
     std::vector<std::string> out;
-    for (auto* e : hits) out.push_back(e->address);
+    auto it = byLabel_.find(label);
+    if (it == byLabel_.end()) return out;
+    out.reserve(it->second.size());
+    for (const AssetEntry* e : it->second) out.push_back(e->address);
     return out;
 }
 
@@ -289,8 +361,20 @@ AssetStore::JsonPtr AssetStore::LoadJson(const std::string& address) {
     if (!e) throw AssetError("asset not found: \"" + address + "\"");
     if (e->kind != AssetKind::Json && e->kind != AssetKind::Template)
         throw AssetError("asset \"" + address + "\" is not a JSON asset: " + e->relativePath);
-    auto ptr = std::make_shared<const nlohmann::json>(ParseFile(e->path, "asset \"" + address + "\""));
+    JsonPtr ptr;
+    if (auto pending = pendingBytes_.find(address); pending != pendingBytes_.end()) {
+        std::string bytes = std::move(pending->second);
+        pendingBytes_.erase(pending);
+        ptr = std::make_shared<const nlohmann::json>(ParseBytes(bytes, e->path, "asset \"" + address + "\""));
+    } else {
+        const std::string what = "asset \"" + address + "\"";
+        std::string bytes, err;
+        if (!ReadFileBytes(e->path, bytes, &err)) throw AssetError(what + ": " + err);
+        readFiles_.push_back(e->path.native());
+        ptr = std::make_shared<const nlohmann::json>(ParseBytes(bytes, e->path, what));
+    }
     cache_[address] = ptr;
+    parsedFiles_.push_back(e->path.native());
     return ptr;
 }
 

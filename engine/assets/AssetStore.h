@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -63,12 +64,25 @@ public:
     std::string LoadBytes(const std::string& address);
 
     size_t size() const { return index_.size(); }
-    void ClearCache() { cache_.clear(); }
+    void ClearCache() {
+        cache_.clear();
+        pendingBytes_.clear();
+    }
+    // The files read since the folder was opened, in the order read, once each time read (the labels
+    // files first), and those of them parsed: what a load has cost, for the benchmarks.
+    const std::vector<std::string>& ReadFiles() const { return readFiles_; }
+    const std::vector<std::string>& ParsedFiles() const { return parsedFiles_; }
 
 private:
     std::filesystem::path root_;
     std::map<std::string, AssetEntry> index_;
-    std::map<std::string, JsonPtr> cache_;
+    std::unordered_map<std::string, JsonPtr> cache_;
+    // The bytes of JSON assets read while looking for their own labels that a label load is to parse
+    // (those with folder labels): each file is read once. Taken by the load.
+    std::unordered_map<std::string, std::string> pendingBytes_;
+    // Every label's assets in delivery order, made with the own labels.
+    std::unordered_map<std::string, std::vector<const AssetEntry*>> byLabel_;
+    std::vector<std::string> readFiles_, parsedFiles_;
     bool ownLabelsRead_ = true;
     std::string labelsError_;  // why reading the own labels failed
     void ReadOwnLabels();

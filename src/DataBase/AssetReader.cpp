@@ -1,5 +1,6 @@
 #include "DataBase/AssetReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Marovane::Runtime {
@@ -18,9 +19,13 @@ bool AssetReader::Has(const char* field) const {
 }
 
 const nlohmann::json* AssetReader::Take(const char* field) {
-    taken_.insert(field);
     auto it = object_.find(field);
-    if (it == object_.end() || it->is_null()) {
+    if (it == object_.end()) {
+        if (strict_) Fail(field, "missing");
+        return nullptr;
+    }
+    taken_.push_back(&*it);
+    if (it->is_null()) {
         if (strict_) Fail(field, "missing");
         return nullptr;
     }
@@ -33,16 +38,9 @@ const nlohmann::json* AssetReader::TakeArray(const char* field) {
     return v;
 }
 
-int AssetReader::IntValue(const nlohmann::json& v, const std::string& path) const {
-    if (!v.is_number_integer()) throw ContentError(file_, path, "expected a whole number");
-    long long n = v.get<long long>();
-    if (n < INT32_MIN || n > INT32_MAX) throw ContentError(file_, path, "number out of range");
-    return static_cast<int>(n);
-}
-
 int AssetReader::Int(const char* field, int fallback) {
     const nlohmann::json* v = Take(field);
-    return v ? IntValue(*v, FieldPath(field)) : fallback;
+    return v ? IntAt(*v, [&] { return FieldPath(field); }) : fallback;
 }
 
 float AssetReader::Real(const char* field, float fallback) {
@@ -65,14 +63,14 @@ std::string AssetReader::Text(const char* field, const std::string& fallback) {
     const nlohmann::json* v = Take(field);
     if (!v) return fallback;
     if (!v->is_string()) Fail(field, "expected a text");
-    return v->get<std::string>();
+    return v->get_ref<const std::string&>();
 }
 
 // A cell is {"x": …, "y": …} or [x, y].
 Vector2Int AssetReader::CellValue(const nlohmann::json& v, const std::string& path) const {
     if (v.is_array()) {
         if (v.size() != 2) throw ContentError(file_, path, "expected a cell [x, y]");
-        return Vector2Int{IntValue(v[0], path + "[0]"), IntValue(v[1], path + "[1]")};
+        return Vector2Int{IntAt(v[0], [&] { return path + "[0]"; }), IntAt(v[1], [&] { return path + "[1]"; })};
     }
     if (!v.is_object()) throw ContentError(file_, path, "expected a cell");
     AssetReader child(v, file_, path, strict_);
@@ -97,8 +95,8 @@ std::vector<int> AssetReader::IntList(const char* field) {
     std::vector<int> out;
     const nlohmann::json* v = TakeArray(field);
     if (!v) return out;
-    for (size_t i = 0; i < v->size(); ++i)
-        out.push_back(IntValue((*v)[i], FieldPath(field) + "[" + std::to_string(i) + "]"));
+    out.reserve(v->size());
+    for (size_t i = 0; i < v->size(); ++i) out.push_back(IntAt((*v)[i], [&] { return ElementPath(field, i); }));
     return out;
 }
 
@@ -107,9 +105,8 @@ std::vector<std::string> AssetReader::TextList(const char* field) {
     const nlohmann::json* v = TakeArray(field);
     if (!v) return out;
     for (size_t i = 0; i < v->size(); ++i) {
-        if (!(*v)[i].is_string())
-            throw ContentError(file_, FieldPath(field) + "[" + std::to_string(i) + "]", "expected a text");
-        out.push_back((*v)[i].get<std::string>());
+        if (!(*v)[i].is_string()) throw ContentError(file_, ElementPath(field, i), "expected a text");
+        out.push_back((*v)[i].get_ref<const std::string&>());
     }
     return out;
 }
@@ -118,8 +115,19 @@ std::vector<Vector2Int> AssetReader::CellList(const char* field) {
     std::vector<Vector2Int> out;
     const nlohmann::json* v = TakeArray(field);
     if (!v) return out;
-    for (size_t i = 0; i < v->size(); ++i)
-        out.push_back(CellValue((*v)[i], FieldPath(field) + "[" + std::to_string(i) + "]"));
+    out.reserve(v->size());
+    for (size_t i = 0; i < v->size(); ++i) {
+        const nlohmann::json& e = (*v)[i];
+        // The plain [x, y] form is read without naming the element unless it is wrong.
+        if (e.is_array() && e.size() == 2 && e[0].is_number_integer() && e[1].is_number_integer()) {
+            const long long x = e[0].get<long long>(), y = e[1].get<long long>();
+            if (x >= INT32_MIN && x <= INT32_MAX && y >= INT32_MIN && y <= INT32_MAX) {
+                out.push_back(Vector2Int{int(x), int(y)});
+                continue;
+            }
+        }
+        out.push_back(CellValue(e, ElementPath(field, i)));
+    }
     return out;
 }
 
@@ -128,12 +136,13 @@ std::vector<Color32> AssetReader::Color32List(const char* field) {
     std::vector<Color32> out;
     const nlohmann::json* v = TakeArray(field);
     if (!v) return out;
+    out.reserve(v->size());
+    static const std::string none;
     for (size_t i = 0; i < v->size(); ++i) {
-        std::string path = FieldPath(field) + "[" + std::to_string(i) + "]";
         const auto& e = (*v)[i];
-        std::string s = e.is_string() ? e.get<std::string>() : "";
+        const std::string& s = e.is_string() ? e.get_ref<const std::string&>() : none;
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-            throw ContentError(file_, path, "expected \"#RRGGBBAA\"");
+            throw ContentError(file_, ElementPath(field, i), "expected \"#RRGGBBAA\"");
         auto hex = [&](size_t at) {
             int n = 0;
             for (size_t k = at; k < at + 2; ++k) {
@@ -142,7 +151,7 @@ std::vector<Color32> AssetReader::Color32List(const char* field) {
                         : c >= 'a' && c <= 'f' ? c - 'a' + 10
                         : c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                : -1;
-                if (d < 0) throw ContentError(file_, path, "expected \"#RRGGBBAA\"");
+                if (d < 0) throw ContentError(file_, ElementPath(field, i), "expected \"#RRGGBBAA\"");
                 n = n * 16 + d;
             }
             return static_cast<uint8_t>(n);
@@ -155,7 +164,8 @@ std::vector<Color32> AssetReader::Color32List(const char* field) {
 void AssetReader::Finish() const {
     for (auto it = object_.begin(); it != object_.end(); ++it) {
         if (path_.empty() && it.key() == "$labels") continue;
-        if (!taken_.count(it.key())) throw ContentError(file_, FieldPath(it.key()), "unknown field");
+        if (std::find(taken_.begin(), taken_.end(), &it.value()) == taken_.end())
+            throw ContentError(file_, FieldPath(it.key()), "unknown field");
     }
 }
 

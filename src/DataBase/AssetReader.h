@@ -5,7 +5,6 @@
 // read consumed, which catches misspelt field names in authored content.
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "Data/Color.h"
@@ -41,15 +40,16 @@ public:
     template <class E>
     E Enum(const char* field, E fallback = E{}) {
         const nlohmann::json* v = Take(field);
-        return v ? EnumValue<E>(*v, FieldPath(field)) : fallback;
+        return v ? EnumAt<E>(*v, [&] { return FieldPath(field); }) : fallback;
     }
     template <class E>
     std::vector<E> EnumList(const char* field) {
         std::vector<E> out;
         const nlohmann::json* v = TakeArray(field);
         if (!v) return out;
+        out.reserve(v->size());
         for (size_t i = 0; i < v->size(); ++i)
-            out.push_back(EnumValue<E>((*v)[i], FieldPath(field) + "[" + std::to_string(i) + "]"));
+            out.push_back(EnumAt<E>((*v)[i], [&] { return ElementPath(field, i); }));
         return out;
     }
     // A nested object; parse(reader) reads its fields. A missing nested object reads as an empty one.
@@ -68,10 +68,11 @@ public:
         std::vector<decltype(parse(std::declval<AssetReader&>()))> out;
         const nlohmann::json* v = TakeArray(field);
         if (!v) return out;
+        out.reserve(v->size());
         for (size_t i = 0; i < v->size(); ++i) {
-            std::string path = FieldPath(field) + "[" + std::to_string(i) + "]";
+            std::string path = ElementPath(field, i);
             if (!(*v)[i].is_object()) throw ContentError(file_, path, "expected an object");
-            AssetReader child((*v)[i], file_, path, false);
+            AssetReader child((*v)[i], file_, std::move(path), false);
             out.push_back(parse(child));
             child.Finish();
         }
@@ -84,34 +85,47 @@ public:
     // An enumeration given by its member name or by its number; anything else is an error.
     template <class E>
     E EnumValue(const nlohmann::json& v, const std::string& path) const {
+        return EnumAt<E>(v, [&] { return path; });
+    }
+
+private:
+    // The readers of one value; `path()` names it, made only for a message.
+    template <class E, class Path>
+    E EnumAt(const nlohmann::json& v, const Path& path) const {
         if (v.is_string()) {
-            auto e = EnumParse<E>(v.get<std::string>());
-            if (!e)
-                throw ContentError(
-                    file_, path, "\"" + v.get<std::string>() + "\" is no member of " + EnumInfo<E>::typeName);
+            const std::string& name = v.get_ref<const std::string&>();
+            auto e = EnumParse<E>(name);
+            if (!e) throw ContentError(file_, path(), "\"" + name + "\" is no member of " + EnumInfo<E>::typeName);
             return *e;
         }
         if (v.is_number_integer()) {
             long long n = v.get<long long>();
             if (n < INT32_MIN || n > INT32_MAX || !EnumIsDefined<E>(static_cast<int>(n)))
-                throw ContentError(file_, path,
-                                   std::to_string(n) + " is no member of " + EnumInfo<E>::typeName);
+                throw ContentError(file_, path(), std::to_string(n) + " is no member of " + EnumInfo<E>::typeName);
             return static_cast<E>(n);
         }
-        throw ContentError(file_, path, std::string("expected a member of ") + EnumInfo<E>::typeName);
+        throw ContentError(file_, path(), std::string("expected a member of ") + EnumInfo<E>::typeName);
     }
-
-private:
+    template <class Path>
+    int IntAt(const nlohmann::json& v, const Path& path) const {
+        if (!v.is_number_integer()) throw ContentError(file_, path(), "expected a whole number");
+        long long n = v.get<long long>();
+        if (n < INT32_MIN || n > INT32_MAX) throw ContentError(file_, path(), "number out of range");
+        return static_cast<int>(n);
+    }
+    std::string ElementPath(const char* field, size_t i) const {
+        return FieldPath(field) + "[" + std::to_string(i) + "]";
+    }
     const nlohmann::json* Take(const char* field);
     const nlohmann::json* TakeArray(const char* field);
-    int IntValue(const nlohmann::json& v, const std::string& path) const;
     Vector2Int CellValue(const nlohmann::json& v, const std::string& path) const;
 
     const nlohmann::json& object_;
     std::string file_;
     std::string path_;
     bool strict_;
-    std::unordered_set<std::string> taken_;
+    // The values of the fields read (in the object, so a field counts once whatever its spelling).
+    std::vector<const nlohmann::json*> taken_;
 };
 
 }  // namespace Marovane::Runtime

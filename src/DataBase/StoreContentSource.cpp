@@ -25,6 +25,11 @@ LoadedAsset StoreContentSource::LoadJson(const std::string& address) {
 }
 
 bool StoreContentSource::HasArt() const {
+    if (!hasArt_) hasArt_ = LookForArt();
+    return *hasArt_;
+}
+
+bool StoreContentSource::LookForArt() const {
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(store_.root() / "art", ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's asset store seen as a content source: blocking loads, used for the configuration, the
 // overlay tiles and the palettes that jobs name.
+#include <optional>
+
 #include "DataBase/ContentSource.h"
 #include "engine/assets/AssetStore.h"
 
@@ -16,7 +18,10 @@ public:
     bool HasArt() const override;
 
 private:
+    bool LookForArt() const;
+
     engine::AssetStore& store_;
+    mutable std::optional<bool> hasArt_;  // the answer, looked for once: the validators ask per reference
 };
 
 }  // namespace Marovane::Runtime

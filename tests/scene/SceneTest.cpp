@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 
 #include "engine/scene/CanvasGroup.h"
@@ -201,4 +202,52 @@ TEST(AssetStore, OwnLabelsReadAtTheFirstQuestion) {
             EXPECT_NE(std::string(ex.what()).find("Dagger.json"), std::string::npos) << ex.what();
         }
     }
+}
+
+// The label loads read each of their files once (the look for own labels keeps the bytes of the files
+// in labelled folders for their loads; an asset outside them is read again when loaded), and a
+// damaged one fails its own load with the message of a plain load, each time it is asked, while the
+// other assets and the label questions go on.
+TEST(AssetStore, LabelLoadsReadEachFileOnceAndADamagedOneFailsItsOwnLoad) {
+    namespace fs = std::filesystem;
+    fs::path dir = testing_support::TempDir("assets");
+    auto write = [&](const std::string& rel, const std::string& text) { WriteUnder(dir, rel, text); };
+    write("data/_labels.json", R"(["SO_Item"])");
+    write("data/Axe.json", R"({"id":1})");
+    write("data/Bow.json", R"({"id": )");
+    write("data/Club.json", "\xEF\xBB\xBF{\"id\":3}");
+    write("anim/Swing.json", R"({"frames":[]})");
+    // The message of a plain load of the damaged file, from a store that never asked about labels.
+    std::string plain;
+    {
+        HeadlessEngine e;
+        e.rt().assets().Open(dir);
+        try {
+            e.rt().assets().LoadJson("Bow");
+        } catch (const AssetError& ex) {
+            plain = ex.what();
+        }
+    }
+    ASSERT_NE(plain.find("Bow.json"), std::string::npos) << plain;
+    HeadlessEngine e;
+    auto& store = e.rt().assets();
+    store.Open(dir);
+    EXPECT_EQ(store.AddressesWithLabel("SO_Item"), (std::vector<std::string>{"Axe", "Bow", "Club"}));
+    EXPECT_EQ((*store.LoadJson("Axe"))["id"], 1);
+    EXPECT_EQ((*store.LoadJson("Club"))["id"], 3);
+    for (int ask = 0; ask < 2; ++ask) {
+        try {
+            store.LoadJson("Bow");
+            ADD_FAILURE() << "ask " << ask;
+        } catch (const AssetError& ex) {
+            EXPECT_EQ(ex.what(), plain) << "ask " << ask;
+        }
+    }
+    EXPECT_EQ(store.AddressesWithLabel("SO_Item").size(), 3u);
+    EXPECT_EQ((*store.LoadJson("Swing"))["frames"].size(), 0u);
+    std::map<std::string, int> reads;
+    for (const auto& f : store.ReadFiles()) ++reads[fs::path(f).filename().string()];
+    // Bow's second failed load reads it again, Swing's load again after the look for labels.
+    EXPECT_EQ(reads, (std::map<std::string, int>{
+                         {"_labels.json", 1}, {"Axe.json", 1}, {"Bow.json", 2}, {"Club.json", 1}, {"Swing.json", 2}}));
 }
