@@ -192,6 +192,7 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphic
         cam->SetScreenSizeOverride(previous);
     }
     device.SetClip(nullptr);
+    device.EndFrame();
 }
 
 }  // namespace engine

@@ -72,3 +72,35 @@ TEST(DeviceCopiesTest, AFadeKeepsFewCopiesAndASteadyTintItsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A translucent fill over every kind of pixel gives SDL's own blended fill, to the bit.
+TEST(DeviceCopiesTest, TranslucentFillsMatchSdl) {
+    auto copied = MakeSurfaceRenderDevice(4, 4, true);
+    auto reference = MakeSurfaceRenderDevice(4, 4, false);
+    ASSERT_TRUE(copied && reference);
+    const Color backgrounds[] = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0.2f, 0.6f, 0.9f, 0.5f}, {0.7f, 0.1f, 0.4f, 0}};
+    const Color fills[] = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0.9f, 0.3f, 0.05f, 1}};
+    for (const Color& below : backgrounds)
+        for (const Color& fill : fills)
+            for (int a = 1; a < 255; a += 2) {
+                Image shots[2];
+                RenderDevice* devices[] = {copied.get(), reference.get()};
+                for (int k = 0; k < 2; ++k) {
+                    devices[k]->BeginFrame();
+                    devices[k]->SetClip(nullptr);
+                    devices[k]->Clear(below);
+                    devices[k]->FillRect({1, 1, 2, 2}, {fill.r, fill.g, fill.b, float(a) / 255});
+                    devices[k]->EndFrame();
+                    ASSERT_TRUE(devices[k]->ReadPixels(shots[k]));
+                }
+                const Color32 p = shots[0].at(1, 1), q = shots[1].at(1, 1);
+                ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a)
+                    << "alpha " << a << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b) << "," << int(p.a)
+                    << " against " << int(q.r) << "," << int(q.g) << "," << int(q.b) << "," << int(q.a);
+                ASSERT_EQ(shots[0].at(0, 0).r, shots[1].at(0, 0).r);  // outside the fill
+            }
+}
+
+}  // namespace

@@ -176,6 +176,8 @@ bool SdlPlatform::PollEvents(Input& input) {
             case SDL_WINDOWEVENT:
                 // A window sized past its display (by the player or the window manager) comes back in.
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepWindowInside();
+                // Resized, exposed, shown again: the window's pixels may be gone, the next frame is drawn whole.
+                if (device_) device_->InvalidateTarget();
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)

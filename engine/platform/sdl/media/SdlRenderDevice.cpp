@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/sdl/media/SdlMedia.h"
 
@@ -39,8 +40,48 @@ size_t SdlRenderDevice::SizedHash::operator()(const SizedKey& k) const {
     return h;
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool sizedCopies)
-    : renderer_(renderer), surface_(surface), sizedCopies_(sizedCopies) {}
+namespace {
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+long Area(const SDL_Rect& r) { return Empty(r) ? 0 : long(r.w) * long(r.h); }
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 &&
+           ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0);
+}
+
+// Regions past this count are merged into their bounding box; regions covering more than this
+// share of the target are drawn as the whole target.
+constexpr size_t kMaxRegions = 8;
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool sizedCopies,
+                                 bool redrawUnchanged)
+    : renderer_(renderer), surface_(surface), sizedCopies_(sizedCopies),
+      // Clipped, a 1:1 copy puts the same pixels inside the clip; a scaled or mirrored one by SDL
+      // may sample differently, so without sized copies every frame is drawn whole.
+      software_(IsSoftware(renderer)), retained_(!redrawUnchanged && sizedCopies && software_) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, u] : textures_)
@@ -58,7 +99,9 @@ Vector2Int SdlRenderDevice::OutputSize() const {
 }
 
 void SdlRenderDevice::BeginFrame() {
+    Flush();
     ++frame_;
+    clipSet_ = false;
     for (auto it = sized_.begin(); it != sized_.end();) {
         const long keep = it->first.tint == kNoTint ? kSizedCopyFrames : kTintedCopyFrames;
         if (it->second.source.expired() || frame_ - it->second.lastUsed > keep) {
@@ -79,23 +122,208 @@ void SdlRenderDevice::BeginFrame() {
 }
 
 void SdlRenderDevice::SetClip(const RectInt* clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-    SDL_RenderSetClipRect(renderer_, &r);
+    clipSet_ = clip != nullptr;
+    if (clip) clip_ = {clip->x, clip->y, clip->width, clip->height};
 }
 
 void SdlRenderDevice::Clear(Color c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect r;
-        SDL_RenderGetClipRect(renderer_, &r);
-        SDL_RenderFillRect(renderer_, &r);
+    Command cmd{Command::Kind::Clear};
+    cmd.r = ToByte(c.r), cmd.g = ToByte(c.g), cmd.b = ToByte(c.b), cmd.a = ToByte(c.a);
+    cmd.covers = true;
+    Record(cmd);
+}
+
+bool SdlRenderDevice::Command::SamePicture(const Command& o) const {
+    return kind == o.kind && r == o.r && g == o.g && b == o.b && a == o.a && flip == o.flip &&
+           mirror == o.mirror &&
+           SameRect(clip, o.clip) && SameRect(dst, o.dst) && SameRect(src, o.src) && texture == o.texture &&
+           version == o.version && tint == o.tint && sized == o.sized;
+}
+
+void SdlRenderDevice::Record(Command c) {
+    const Vector2Int size = OutputSize();
+    const SDL_Rect target{0, 0, size.x, size.y};
+    c.clip = clipSet_ ? Intersect(clip_, target) : target;
+    if (c.kind == Command::Kind::Clear) c.dst = c.clip;
+    c.bounds = Intersect(c.dst, c.clip);
+    if (Empty(c.bounds)) return;
+    pending_.push_back(c);
+}
+
+void SdlRenderDevice::EndFrame() { Flush(); }
+
+void SdlRenderDevice::FlushPart() {
+    const Vector2Int size = OutputSize();
+    Draw({SDL_Rect{0, 0, size.x, size.y}});
+    pending_.clear();
+    partial_ = true;
+}
+
+void SdlRenderDevice::Flush() {
+    if (pending_.empty() && lastValid_ && !partial_) return;
+    const Vector2Int size = OutputSize();
+    const SDL_Rect target{0, 0, size.x, size.y};
+    std::vector<SDL_Rect> regions;
+    if (!retained_ || !lastValid_ || partial_ || size != lastSize_) {
+        regions.push_back(target);
     } else {
-        SDL_RenderClear(renderer_);
+        // The draws that differ: those between the common start and end of the two lists, compared
+        // one by one where both middles are as long.
+        size_t head = 0;
+        const size_t n = pending_.size(), m = last_.size();
+        while (head < n && head < m && pending_[head].SamePicture(last_[head])) ++head;
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head &&
+               pending_[n - 1 - tail].SamePicture(last_[m - 1 - tail]))
+            ++tail;
+        const bool pairwise = n == m;
+        for (size_t i = head; i < n - tail; ++i)
+            if (!pairwise || !pending_[i].SamePicture(last_[i])) regions.push_back(pending_[i].bounds);
+        for (size_t i = head; i < m - tail; ++i)
+            if (!pairwise || !pending_[i].SamePicture(last_[i])) regions.push_back(last_[i].bounds);
+        // Overlapping or many: merged, the pair that grows least first.
+        for (bool merged = true; merged && regions.size() > 1;) {
+            merged = false;
+            size_t bi = 0, bj = 0;
+            long best = 0;
+            bool found = false;
+            for (size_t i = 0; i < regions.size() && regions.size() <= 64; ++i)
+                for (size_t j = i + 1; j < regions.size(); ++j) {
+                    const long growth =
+                        Area(Union(regions[i], regions[j])) - Area(regions[i]) - Area(regions[j]);
+                    const bool overlap = !Empty(Intersect(regions[i], regions[j]));
+                    if ((overlap || regions.size() > kMaxRegions) && (!found || growth < best)) {
+                        found = true;
+                        best = growth;
+                        bi = i, bj = j;
+                    }
+                }
+            if (regions.size() > 64) {
+                SDL_Rect all = regions[0];
+                for (const SDL_Rect& r : regions) all = Union(all, r);
+                regions.assign(1, all);
+            } else if (found) {
+                regions[bi] = Union(regions[bi], regions[bj]);
+                regions.erase(regions.begin() + long(bj));
+                merged = true;
+            }
+        }
+        long area = 0;
+        for (SDL_Rect& r : regions) {
+            r = Intersect(r, target);
+            area += Area(r);
+        }
+        if (area * 10 > Area(target) * 7) regions.assign(1, target);
+    }
+    Draw(regions);
+    last_.swap(pending_);
+    pending_.clear();
+    // A frame drawn in parts is not whole in last_: the next one is drawn whole.
+    lastValid_ = !partial_;
+    partial_ = false;
+    lastSize_ = size;
+}
+
+void SdlRenderDevice::Draw(const std::vector<SDL_Rect>& regions) {
+    drawnPixels_ = 0;
+    drawCount_ = 0;
+    for (const SDL_Rect& region : regions) {
+        if (Empty(region)) continue;
+        drawnPixels_ += Area(region);
+        // From the last draw down: one wholly under a later opaque draw is not drawn. The covers
+        // kept are the largest few.
+        skip_.assign(pending_.size(), 0);
+        covers_.clear();
+        for (size_t i = pending_.size(); i-- > 0;) {
+            const Command& c = pending_[i];
+            const SDL_Rect seen = Intersect(c.bounds, region);
+            bool hidden = Empty(seen);
+            for (size_t k = 0; !hidden && k < covers_.size(); ++k) hidden = Inside(seen, covers_[k]);
+            skip_[i] = hidden;
+            if (hidden || !c.covers) continue;
+            if (covers_.size() < 8) {
+                covers_.push_back(seen);
+            } else {
+                auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+                    return Area(a) < Area(b);
+                });
+                if (Area(*smallest) < Area(seen)) *smallest = seen;
+            }
+        }
+        for (size_t i = 0; i < pending_.size(); ++i)
+            if (!skip_[i]) {
+                Execute(pending_[i], Intersect(pending_[i].clip, region));
+                ++drawCount_;
+            }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Surface* SdlRenderDevice::Target() const {
+    if (surface_) return surface_;
+    if (!software_) return nullptr;
+    SDL_Window* w = SDL_RenderGetWindow(renderer_);
+    return w ? SDL_GetWindowSurface(w) : nullptr;
+}
+
+namespace {
+// x / 255 for x up to 255 * 255, as SDL's software fill divides.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+}  // namespace
+
+bool SdlRenderDevice::BlendFill(const Command& c, const SDL_Rect& clip) {
+    SDL_Surface* target = Target();
+    if (!target) return false;
+    const Uint32 format = target->format->format;
+    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!alpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
+    if (Empty(r)) return true;
+    // SDL's blended fill: the colour premultiplied by its alpha, plus each channel of the pixel
+    // times (255 - alpha), both divided by 255 and truncated; the alpha channel alike.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    const uint32_t a = c.a, inva = 255 - a;
+    const uint32_t pr = c.r * a / 255, pg = c.g * a / 255, pb = c.b * a / 255;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch));
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t nr = Div255(inva * (p >> 16 & 0xFF)) + pr, ng = Div255(inva * (p >> 8 & 0xFF)) + pg,
+                           nb = Div255(inva * (p & 0xFF)) + pb;
+            const uint32_t na = alpha ? Div255(inva * (p >> 24)) + a : 0;
+            row[x] = na << 24 | nr << 16 | ng << 8 | nb;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+void SdlRenderDevice::Execute(const Command& c, const SDL_Rect& clip) {
+    SDL_Rect current;
+    SDL_RenderGetClipRect(renderer_, &current);
+    if (!SDL_RenderIsClipEnabled(renderer_) || !SameRect(current, clip)) SDL_RenderSetClipRect(renderer_, &clip);
+    switch (c.kind) {
+        case Command::Kind::Clear:
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &clip);
+            break;
+        case Command::Kind::Fill:
+            if (sizedCopies_ && c.a < 255 && BlendFill(c, clip)) break;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &c.dst);
+            break;
+        case Command::Kind::Copy:
+            Prepare(*c.u, c.r, c.g, c.b, c.a);
+            if (c.sized)
+                SDL_RenderCopy(renderer_, c.u->tex, nullptr, &c.dst);
+            else if (c.flip)
+                SDL_RenderCopyEx(renderer_, c.u->tex, &c.src, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
+            else
+                SDL_RenderCopy(renderer_, c.u->tex, &c.src, &c.dst);
+            break;
     }
 }
 
@@ -114,7 +342,13 @@ bool SdlRenderDevice::MakeTexture(Uploaded& u, const TexturePtr& t, int width, i
 SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const TexturePtr& t) {
     if (t->width() <= 0 || t->height() <= 0) return nullptr;
     auto& u = textures_[t->id()];
-    if (u.tex && u.version == t->version()) return &u;
+    if (u.tex && u.version == t->version()) {
+        u.lastUsed = frame_;
+        return &u;
+    }
+    // Changed after a draw of this frame: the draws so far are made with the pixels they saw.
+    if (u.tex && u.lastUsed == frame_) FlushPart();
+    u.lastUsed = frame_;
     if (!u.tex && !MakeTexture(u, t, t->width(), t->height())) {
         textures_.erase(t->id());
         return nullptr;
@@ -174,8 +408,12 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     if (t->width() <= 0 || t->height() <= 0 || key.width <= 0 || key.height <= 0) return nullptr;
     auto [it, made] = sized_.try_emplace(key);
     Uploaded& u = it->second;
+    if (u.tex && u.version == t->version()) {
+        u.lastUsed = frame_;
+        return &u;
+    }
+    if (u.tex && u.lastUsed == frame_) FlushPart();
     u.lastUsed = frame_;
-    if (u.tex && u.version == t->version()) return &u;
     if (!u.tex) {
         // A fade draws the same rectangle in a new tint each frame, and then untinted: the copy of
         // another tint not drawn in this frame gives its texture to the new one instead of piling
@@ -237,8 +475,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     return &u;
 }
 
-void SdlRenderDevice::Prepare(Uploaded& u, Color tint) {
-    Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
+void SdlRenderDevice::Prepare(Uploaded& u, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     if (r != u.r || g != u.g || b != u.b) {
         SDL_SetTextureColorMod(u.tex, r, g, b);
         u.r = r, u.g = g, u.b = b;
@@ -266,41 +503,58 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const uint32_t tintKey = uint32_t(ToByte(tint.a)) << 24 | uint32_t(ToByte(tint.r)) << 16 |
                              uint32_t(ToByte(tint.g)) << 8 | ToByte(tint.b);
+    Command c{Command::Kind::Copy};
+    c.dst = d;
+    c.src = s;
+    c.texture = texture->id();
+    c.tint = tintKey;
     if (!sizedCopies_ || (!flip && tintKey == kNoTint && s.w == d.w && s.h == d.h)) {
-        if (Uploaded* u = Upload(texture)) {
-            Prepare(*u, tint);
-            if (flip)
-                SDL_RenderCopyEx(renderer_, u->tex, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
-            else
-                SDL_RenderCopy(renderer_, u->tex, &s, &d);
-        }
-        return;
+        Uploaded* u = Upload(texture);
+        if (!u) return;
+        c.u = u;
+        c.r = ToByte(tint.r), c.g = ToByte(tint.g), c.b = ToByte(tint.b), c.a = ToByte(tint.a);
+        c.flip = flip;
+        // Covers its rectangle only when the source lies inside the texture (SDL cuts a source
+        // that reaches past it, and the target rectangle with it).
+        c.covers = c.a == 255 && u->opaque && !flip && s.x >= 0 && s.y >= 0 && s.w == d.w && s.h == d.h &&
+                   s.x + s.w <= texture->width() && s.y + s.h <= texture->height();
+    } else {
+        Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip, tintKey});
+        if (!u) return;
+        // Copied whole and 1:1; what it holds is told by its key: the source rectangle, the size
+        // (dst), the mirroring and the tint.
+        c.u = u;
+        c.sized = true;
+        c.mirror = flip;
+        c.r = c.g = c.b = c.a = 255;
+        c.covers = u->opaque;
     }
-    if (Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip, tintKey})) {
-        Prepare(*u, Color::white());
-        SDL_RenderCopy(renderer_, u->tex, nullptr, &d);
-    }
+    c.version = texture->version();
+    Record(c);
 }
 
 void SdlRenderDevice::FillRect(const Rect& dst, Color c) {
     const int x0 = Pixel(dst.x), y0 = Pixel(dst.y), x1 = Pixel(dst.x + dst.width),
               y1 = Pixel(dst.y + dst.height);
     if (x1 <= x0 || y1 <= y0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRect(renderer_, &d);
+    Command cmd{Command::Kind::Fill};
+    cmd.r = ToByte(c.r), cmd.g = ToByte(c.g), cmd.b = ToByte(c.b), cmd.a = ToByte(c.a);
+    cmd.dst = {x0, y0, x1 - x0, y1 - y0};
+    cmd.covers = cmd.a == 255;
+    Record(cmd);
 }
 
 bool SdlRenderDevice::ReadPixels(Image& out) {
     Vector2Int s = OutputSize();
     if (s.x <= 0 || s.y <= 0) return false;
+    Flush();
     out = Image(s.x, s.y);
     SDL_RenderSetClipRect(renderer_, nullptr);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), s.x * 4) == 0;
 }
 
-std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies) {
+std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies,
+                                                      bool redrawUnchanged) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
@@ -308,7 +562,7 @@ std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, boo
         SDL_FreeSurface(s);
         return nullptr;
     }
-    return std::make_unique<SdlRenderDevice>(r, s, sizedCopies);
+    return std::make_unique<SdlRenderDevice>(r, s, sizedCopies, redrawUnchanged);
 }
 
 }  // namespace engine
