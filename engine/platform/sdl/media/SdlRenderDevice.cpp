@@ -9,6 +9,8 @@
 namespace engine {
 
 namespace {
+void NearestSpan(int first, int count, int target, bool mirror, int limit, std::vector<int>& out);
+
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
@@ -23,6 +25,16 @@ uint32_t ToArgb(Color32 c) {
 // tint for a frame only).
 constexpr long kSizedCopyFrames = 120;
 constexpr long kTintedCopyFrames = 3;
+// A copy this large (a picture over much of the screen: 4 MB and more) is dropped as soon as a frame
+// does not draw it (the opening's picture once the title shows): making it again costs one frame a
+// few milliseconds, keeping it the memory of a screen.
+constexpr long kLargeCopyPixels = 1024 * 1024;
+constexpr long kLargeCopyFrames = 1;
+// Copies are made in strips of about this many pixels (1 MB).
+constexpr long kStripPixels = 256 * 1024;
+// Tinted bilinear copies up to this size keep their untinted samples (a glyph's).
+constexpr long kSampledPixels = 128 * 128;
+
 constexpr uint32_t kNoTint = 0xFFFFFFFFu;
 
 // Rounds to a whole target pixel; far-off coordinates are clamped first.
@@ -103,13 +115,22 @@ void SdlRenderDevice::BeginFrame() {
     ++frame_;
     clipSet_ = false;
     for (auto it = sized_.begin(); it != sized_.end();) {
-        const long keep = it->first.tint == kNoTint ? kSizedCopyFrames : kTintedCopyFrames;
+        const long pixels = long(it->first.targetWidth) * it->first.targetHeight;
+        const long keep = pixels >= kLargeCopyPixels     ? kLargeCopyFrames
+                          : it->first.tint == kNoTint ? kSizedCopyFrames
+                                                      : kTintedCopyFrames;
         if (it->second.source.expired() || frame_ - it->second.lastUsed > keep) {
             SDL_DestroyTexture(it->second.tex);
             it = sized_.erase(it);
         } else {
             ++it;
         }
+    }
+    for (auto it = samples_.begin(); it != samples_.end();) {
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > kSizedCopyFrames)
+            it = samples_.erase(it);
+        else
+            ++it;
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
@@ -127,7 +148,8 @@ void SdlRenderDevice::SetClip(const RectInt* clip) {
 }
 
 void SdlRenderDevice::Clear(Color c) {
-    Command cmd{Command::Kind::Clear};
+    Command cmd;
+    cmd.kind = Command::Kind::Clear;
     cmd.r = ToByte(c.r), cmd.g = ToByte(c.g), cmd.b = ToByte(c.b), cmd.a = ToByte(c.a);
     cmd.covers = true;
     Record(cmd);
@@ -260,10 +282,12 @@ void SdlRenderDevice::Draw(const std::vector<SDL_Rect>& regions) {
 }
 
 SDL_Surface* SdlRenderDevice::Target() const {
-    if (surface_) return surface_;
-    if (!software_) return nullptr;
-    SDL_Window* w = SDL_RenderGetWindow(renderer_);
-    return w ? SDL_GetWindowSurface(w) : nullptr;
+    SDL_Surface* target = surface_;
+    if (!target && software_)
+        if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) target = SDL_GetWindowSurface(w);
+    if (!target || target->format->BytesPerPixel != 4) return nullptr;
+    const Uint32 format = target->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? target : nullptr;
 }
 
 namespace {
@@ -274,9 +298,7 @@ inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 bool SdlRenderDevice::BlendFill(const Command& c, const SDL_Rect& clip) {
     SDL_Surface* target = Target();
     if (!target) return false;
-    const Uint32 format = target->format->format;
-    const bool alpha = format == SDL_PIXELFORMAT_ARGB8888;
-    if (!alpha && format != SDL_PIXELFORMAT_RGB888) return false;
+    const bool alpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
     const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
     if (Empty(r)) return true;
     // SDL's blended fill: the colour premultiplied by its alpha, plus each channel of the pixel
@@ -299,6 +321,64 @@ bool SdlRenderDevice::BlendFill(const Command& c, const SDL_Rect& clip) {
     return true;
 }
 
+void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
+    SDL_Surface* target = Target();
+    const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
+    if (Empty(r)) return;
+    const Image& img = c.picture->image();
+    if (img.width <= 0 || img.height <= 0) return;
+    // The texels a copy at this size would hold (NearestSpan), a source row expanded once for the
+    // target rows that repeat it.
+    NearestSpan(c.src.x, c.src.w, c.dst.w, c.mirror & SDL_FLIP_HORIZONTAL, img.width, spanX_);
+    NearestSpan(c.src.y, c.src.h, c.dst.h, c.mirror & SDL_FLIP_VERTICAL, img.height, spanY_);
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    row_.resize(size_t(r.w));
+    int expanded = -1;
+    // The tint multiplied in as a copy's texels hold it (the picture is opaque: alpha is the tint's).
+    // Blended, SDL's blend of a translucent texel is, channel by channel, (s x a >> 8) + (d x (255 - a)
+    // >> 8), the alpha channel's source taken at 255; neither part nor their sum passes 255. The
+    // source part is kept in row_ for the rows that repeat it.
+    const uint32_t ta = c.tint >> 24, tr = c.tint >> 16 & 0xFF, tg = c.tint >> 8 & 0xFF, tb = c.tint & 0xFF;
+    const bool tinted = c.tint != kNoTint, blend = ta != 0xFF;
+    const uint32_t inva = 255 - ta;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const int ty = spanY_[size_t(y - c.dst.y)];
+        if (ty != expanded) {
+            // Each texel of the source row once, then spread over the target row.
+            const Color32* in = img.pixels.data() + size_t(ty) * size_t(img.width);
+            texels_.resize(size_t(img.width));
+            for (int x = 0; x < img.width; ++x) {
+                const Color32 p = in[x];
+                if (!tinted) {
+                    texels_[size_t(x)] = ToArgb(p);
+                    continue;
+                }
+                const uint32_t cr = p.r * tr / 255, cg = p.g * tg / 255, cb = p.b * tb / 255;
+                texels_[size_t(x)] = blend ? (ta * 255 >> 8) << 24 | (cr * ta >> 8) << 16 | (cg * ta >> 8) << 8 | cb * ta >> 8
+                                           : ta << 24 | cr << 16 | cg << 8 | cb;
+            }
+            const int* span = spanX_.data() + (r.x - c.dst.x);
+            for (int x = 0; x < r.w; ++x) row_[size_t(x)] = texels_[size_t(span[x])];
+            expanded = ty;
+        }
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) + r.x;
+        if (!blend) {
+            std::memcpy(out, row_.data(), size_t(r.w) * 4);
+            continue;
+        }
+        // Two channels a multiply: each product stays inside its 16 bits.
+        const uint32_t* src = row_.data();
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t d = out[x];
+            const uint32_t rb = ((d & 0x00FF00FFu) * inva >> 8) & 0x00FF00FFu;
+            const uint32_t ga = ((d >> 8 & 0x00FF00FFu) * inva) & 0xFF00FF00u;
+            out[x] = src[x] + rb + ga;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
 void SdlRenderDevice::Execute(const Command& c, const SDL_Rect& clip) {
     SDL_Rect current;
     SDL_RenderGetClipRect(renderer_, &current);
@@ -311,9 +391,13 @@ void SdlRenderDevice::Execute(const Command& c, const SDL_Rect& clip) {
             break;
         case Command::Kind::Fill:
             if (sizedCopies_ && c.a < 255 && BlendFill(c, clip)) break;
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            // Opaque, a blended fill puts exactly its colour (and alpha 255): filled without blending.
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer_, &c.dst);
+            break;
+        case Command::Kind::Direct:
+            DrawDirect(c, clip);
             break;
         case Command::Kind::Copy:
             Prepare(*c.u, c.r, c.g, c.b, c.a);
@@ -354,9 +438,17 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const TexturePtr& t) {
         return nullptr;
     }
     const auto& px = t->GetPixels32();
-    scratch_.resize(px.size());
-    for (size_t i = 0; i < px.size(); ++i) scratch_[i] = ToArgb(px[i]);
-    SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), t->width() * 4);
+    const int w = t->width(), h = t->height();
+    const int strip = std::max(1, std::min(h, int(kStripPixels / w)));
+    scratch_.resize(size_t(w) * size_t(strip));
+    for (int y0 = 0; y0 < h; y0 += strip) {
+        const int rows = std::min(strip, h - y0);
+        const Color32* in = px.data() + size_t(y0) * size_t(w);
+        for (size_t i = 0; i < size_t(w) * size_t(rows); ++i) scratch_[i] = ToArgb(in[i]);
+        const SDL_Rect rect{0, y0, w, rows};
+        SDL_UpdateTexture(u.tex, &rect, scratch_.data(), w * 4);
+    }
+    if (scratch_.capacity() >= size_t(kStripPixels) / 2) std::vector<uint32_t>().swap(scratch_);
     u.version = t->version();
     u.opaque = t->opaque();
     return &u;
@@ -414,6 +506,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     }
     if (u.tex && u.lastUsed == frame_) FlushPart();
     u.lastUsed = frame_;
+    bool fading = false;  // the copy takes over one of another tint: a fade
     if (!u.tex) {
         // A fade draws the same rectangle in a new tint each frame, and then untinted: the copy of
         // another tint not drawn in this frame gives its texture to the new one instead of piling
@@ -428,6 +521,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
             u.lastUsed = frame_;
             u.version = 0;
             sized_.erase(old);
+            fading = true;
             break;
         }
     }
@@ -438,40 +532,81 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     const Image& img = t->image();
     const int w = key.targetWidth, h = key.targetHeight;
     const bool fx = key.flip & SDL_FLIP_HORIZONTAL, fy = key.flip & SDL_FLIP_VERTICAL;
-    scratch_.resize(size_t(w) * size_t(h));
-    if (t->filterMode == FilterMode::Bilinear) {
-        std::vector<Tap> xs, ys;
-        LinearSpan(key.x, key.width, w, fx, img.width, xs);
-        LinearSpan(key.y, key.height, h, fy, img.height, ys);
-        for (int y = 0; y < h; ++y) {
-            const Tap& ty = ys[size_t(y)];
-            for (int x = 0; x < w; ++x) {
-                const Tap& tx = xs[size_t(x)];
-                Color32 top = Mix(img.at(tx.low, ty.low), img.at(tx.high, ty.low), tx.share);
-                Color32 bottom = Mix(img.at(tx.low, ty.high), img.at(tx.high, ty.high), tx.share);
-                scratch_[size_t(y) * size_t(w) + size_t(x)] = ToArgb(Mix(top, bottom, ty.share));
-            }
-        }
+    // Made and uploaded in strips of rows, so that a full-screen copy needs no full-screen buffer.
+    const int strip = std::max(1, std::min(h, int(kStripPixels / std::max(w, 1))));
+    scratch_.resize(size_t(w) * size_t(strip));
+    std::vector<Tap> lxs, lys;
+    std::vector<int> nxs, nys;
+    const bool bilinear = t->filterMode == FilterMode::Bilinear;
+    if (bilinear) {
+        LinearSpan(key.x, key.width, w, fx, img.width, lxs);
+        LinearSpan(key.y, key.height, h, fy, img.height, lys);
     } else {
-        std::vector<int> xs, ys;
-        NearestSpan(key.x, key.width, w, fx, img.width, xs);
-        NearestSpan(key.y, key.height, h, fy, img.height, ys);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                scratch_[size_t(y) * size_t(w) + size_t(x)] = ToArgb(img.at(xs[size_t(x)], ys[size_t(y)]));
+        NearestSpan(key.x, key.width, w, fx, img.width, nxs);
+        NearestSpan(key.y, key.height, h, fy, img.height, nys);
     }
-    if (key.tint != kNoTint) {
-        // As SDL modulates: each channel times the tint's, divided by 255 and truncated.
-        const uint32_t ta = key.tint >> 24, tr = key.tint >> 16 & 0xFF, tg = key.tint >> 8 & 0xFF,
-                       tb = key.tint & 0xFF;
-        for (uint32_t& p : scratch_)
-            p = ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 |
-                ((p >> 8 & 0xFF) * tg / 255) << 8 | (p & 0xFF) * tb / 255;
+    const uint32_t ta = key.tint >> 24, tr = key.tint >> 16 & 0xFF, tg = key.tint >> 8 & 0xFF, tb = key.tint & 0xFF;
+    // A small bilinear copy in a new tint each frame (a text fading in) samples its texels once:
+    // the samples are kept untinted and tinted again for each new tint.
+    const std::vector<uint32_t>* samples = nullptr;
+    SizedKey plain = key;
+    plain.tint = kNoTint;
+    if (bilinear && key.tint != kNoTint && long(w) * h <= kSampledPixels && (fading || samples_.count(plain))) {
+        Samples& e = samples_[plain];
+        e.lastUsed = frame_;
+        e.source = t;
+        if (e.version != t->version() || e.pixels.size() != size_t(w) * size_t(h)) {
+            e.pixels.resize(size_t(w) * size_t(h));
+            for (int y = 0; y < h; ++y) {
+                const Tap& ty = lys[size_t(y)];
+                for (int x = 0; x < w; ++x) {
+                    const Tap& tx = lxs[size_t(x)];
+                    Color32 top = Mix(img.at(tx.low, ty.low), img.at(tx.high, ty.low), tx.share);
+                    Color32 bottom = Mix(img.at(tx.low, ty.high), img.at(tx.high, ty.high), tx.share);
+                    e.pixels[size_t(y) * size_t(w) + size_t(x)] = ToArgb(Mix(top, bottom, ty.share));
+                }
+            }
+            e.version = t->version();
+        }
+        samples = &e.pixels;
     }
-    SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), w * 4);
+    bool opaque = true;
+    for (int y0 = 0; y0 < h; y0 += strip) {
+        const int rows = std::min(strip, h - y0);
+        for (int r = 0; r < rows; ++r) {
+            uint32_t* out = scratch_.data() + size_t(r) * size_t(w);
+            const int y = y0 + r;
+            if (samples) {
+                std::copy_n(samples->data() + size_t(y) * size_t(w), size_t(w), out);
+            } else if (bilinear) {
+                const Tap& ty = lys[size_t(y)];
+                for (int x = 0; x < w; ++x) {
+                    const Tap& tx = lxs[size_t(x)];
+                    Color32 top = Mix(img.at(tx.low, ty.low), img.at(tx.high, ty.low), tx.share);
+                    Color32 bottom = Mix(img.at(tx.low, ty.high), img.at(tx.high, ty.high), tx.share);
+                    out[x] = ToArgb(Mix(top, bottom, ty.share));
+                }
+            } else {
+                const int ty = nys[size_t(y)];
+                for (int x = 0; x < w; ++x) out[x] = ToArgb(img.at(nxs[size_t(x)], ty));
+            }
+            if (key.tint != kNoTint)
+                // As SDL modulates: each channel times the tint's, divided by 255 and truncated.
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = out[x];
+                    out[x] = ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 |
+                             ((p >> 8 & 0xFF) * tg / 255) << 8 | (p & 0xFF) * tb / 255;
+                }
+            // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
+            for (int x = 0; x < w && opaque; ++x) opaque = out[x] >> 24 == 0xFF;
+        }
+        const SDL_Rect rect{0, y0, w, rows};
+        SDL_UpdateTexture(u.tex, &rect, scratch_.data(), w * 4);
+    }
     u.version = t->version();
-    // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
-    u.opaque = std::all_of(scratch_.begin(), scratch_.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    u.opaque = opaque;
+    // A large copy's strip buffer is not kept for the next one (1 MB).
+    if (scratch_.capacity() >= size_t(kStripPixels) / 2) std::vector<uint32_t>().swap(scratch_);
     return &u;
 }
 
@@ -503,12 +638,28 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const uint32_t tintKey = uint32_t(ToByte(tint.a)) << 24 | uint32_t(ToByte(tint.r)) << 16 |
                              uint32_t(ToByte(tint.g)) << 8 | ToByte(tint.b);
-    Command c{Command::Kind::Copy};
+    Command c;
+    c.kind = Command::Kind::Copy;
     c.dst = d;
     c.src = s;
     c.texture = texture->id();
     c.tint = tintKey;
-    if (!sizedCopies_ || (!flip && tintKey == kNoTint && s.w == d.w && s.h == d.h)) {
+    const bool sameSize = !flip && s.w == d.w && s.h == d.h;
+    if (sizedCopies_ && (!sameSize || tintKey != kNoTint) && long(d.w) * d.h >= kLargeCopyPixels &&
+        texture->filterMode == FilterMode::Point && texture->opaque() && Target()) {
+        // A large opaque picture at another size or tinted (a fade): drawn straight from its
+        // pixels, no copy kept.
+        for (const Command& p : pending_)
+            if (p.kind == Command::Kind::Direct && p.texture == c.texture && p.version != texture->version()) {
+                FlushPart();
+                break;
+            }
+        c.kind = Command::Kind::Direct;
+        c.picture = texture;
+        c.mirror = flip;
+        c.r = c.g = c.b = c.a = 255;
+        c.covers = tintKey >> 24 == 0xFF;
+    } else if (!sizedCopies_ || (sameSize && tintKey == kNoTint && !SmallPartOfLarge(*texture, s))) {
         Uploaded* u = Upload(texture);
         if (!u) return;
         c.u = u;
@@ -533,11 +684,18 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
     Record(c);
 }
 
+bool SdlRenderDevice::SmallPartOfLarge(const Texture& t, const SDL_Rect& s) const {
+    // A glyph of an atlas page: copied alone rather than the page uploaded whole (up to 4 MB).
+    const long area = long(t.width()) * t.height();
+    return area >= kStripPixels && long(s.w) * s.h * 16 <= area && !textures_.count(t.id());
+}
+
 void SdlRenderDevice::FillRect(const Rect& dst, Color c) {
     const int x0 = Pixel(dst.x), y0 = Pixel(dst.y), x1 = Pixel(dst.x + dst.width),
               y1 = Pixel(dst.y + dst.height);
     if (x1 <= x0 || y1 <= y0) return;
-    Command cmd{Command::Kind::Fill};
+    Command cmd;
+    cmd.kind = Command::Kind::Fill;
     cmd.r = ToByte(c.r), cmd.g = ToByte(c.g), cmd.b = ToByte(c.b), cmd.a = ToByte(c.a);
     cmd.dst = {x0, y0, x1 - x0, y1 - y0};
     cmd.covers = cmd.a == 255;

@@ -21,6 +21,10 @@
 // clipped to those rectangles. A pixel outside them is covered by the same draws in the same order
 // as in the last frame, so it keeps its colour. A frame whose list equals the last one draws
 // nothing.
+//
+// A large opaque picture drawn at another size (a 480 x 270 picture over a 1920 x 1080 screen) keeps
+// no copy: where the target is a surface in memory it is scaled straight into it, texel for texel
+// as its copy would hold.
 #include <SDL.h>
 
 #include <unordered_map>
@@ -85,7 +89,7 @@ private:
 
     // One draw of the frame. Everything but `u` says what it puts on the target.
     struct Command {
-        enum class Kind : uint8_t { Clear, Fill, Copy } kind;
+        enum class Kind : uint8_t { Clear, Fill, Copy, Direct } kind = Kind::Copy;
         bool covers = false;  // opaque over the whole of `bounds`
         Uint8 r = 0, g = 0, b = 0, a = 0;  // the colour (clear, fill) or the modulation (copy)
         int flip = 0;    // SDL mirrors the draw
@@ -96,6 +100,7 @@ private:
         uint32_t version = 0, tint = 0;
         bool sized = false;
         Uploaded* u = nullptr;
+        TexturePtr picture;  // Direct: drawn from its pixels
         bool SamePicture(const Command& o) const;
     };
     void Record(Command c);
@@ -110,6 +115,10 @@ private:
     // with sizedCopies off, where SDL draws everything itself as the reference.
     bool BlendFill(const Command& c, const SDL_Rect& clip);
     SDL_Surface* Target() const;
+    // Whether a 1:1 draw of this rectangle is drawn from a copy of it instead of the whole texture.
+    bool SmallPartOfLarge(const Texture& t, const SDL_Rect& s) const;
+    // A large opaque picture scaled (nearest texel, as its copy would be) straight into the target.
+    void DrawDirect(const Command& c, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
@@ -127,8 +136,18 @@ private:
     size_t drawCount_ = 0;
     std::vector<char> skip_;
     std::vector<SDL_Rect> covers_;
+    std::vector<int> spanX_, spanY_;
+    std::vector<uint32_t> row_, texels_;
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::unordered_map<SizedKey, Uploaded, SizedHash> sized_;
+    // The untinted samples of small bilinear copies drawn tinted, by their key without the tint.
+    struct Samples {
+        std::vector<uint32_t> pixels;
+        uint32_t version = 0;
+        long lastUsed = 0;
+        std::weak_ptr<Texture> source;
+    };
+    std::unordered_map<SizedKey, Samples, SizedHash> samples_;
     std::vector<uint32_t> scratch_;
 };
 
