@@ -93,7 +93,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, b
     : renderer_(renderer), surface_(surface), sizedCopies_(sizedCopies),
       // Clipped, a 1:1 copy puts the same pixels inside the clip; a scaled or mirrored one by SDL
       // may sample differently, so without sized copies every frame is drawn whole.
-      software_(IsSoftware(renderer)), retained_(!redrawUnchanged && sizedCopies && software_) {}
+      software_(IsSoftware(renderer)), retained_(!redrawUnchanged && sizedCopies && software_),
+      ownCopies_(sizedCopies && Target() != nullptr) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, u] : textures_)
@@ -120,7 +121,7 @@ void SdlRenderDevice::BeginFrame() {
                           : it->first.tint == kNoTint ? kSizedCopyFrames
                                                       : kTintedCopyFrames;
         if (it->second.source.expired() || frame_ - it->second.lastUsed > keep) {
-            SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             it = sized_.erase(it);
         } else {
             ++it;
@@ -323,6 +324,7 @@ bool SdlRenderDevice::BlendFill(const Command& c, const SDL_Rect& clip) {
 
 void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
     SDL_Surface* target = Target();
+    if (!target) return;
     const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
     if (Empty(r)) return;
     const Image& img = c.picture->image();
@@ -379,6 +381,42 @@ void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
+void SdlRenderDevice::Blit(const Command& c, const SDL_Rect& clip) {
+    SDL_Surface* target = Target();
+    if (!target) return;
+    const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
+    if (Empty(r)) return;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    const int w = c.dst.w;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const uint32_t* in = c.u->pixels.data() + size_t(y - c.dst.y) * size_t(w) + size_t(r.x - c.dst.x);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) + r.x;
+        if (c.u->opaque) {
+            std::memcpy(out, in, size_t(r.w) * 4);
+            continue;
+        }
+        // SDL's blend of a texel with its own alpha a: unchanged under a = 0, the texel itself at
+        // 255, else (s x a >> 8) + (d x (255 - a) >> 8) channel by channel, the alpha channel's
+        // source taken at 255 (the sum never passes 255).
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t s = in[x], a = s >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                out[x] = s;
+                continue;
+            }
+            const uint32_t d = out[x], inva = 255 - a;
+            const uint32_t srb = ((s & 0x00FF00FFu) * a >> 8) & 0x00FF00FFu, sg = ((s >> 8 & 0xFF) * a >> 8) << 8,
+                           sa = (a * 255 >> 8) << 24;
+            const uint32_t drb = ((d & 0x00FF00FFu) * inva >> 8) & 0x00FF00FFu;
+            const uint32_t dga = ((d >> 8 & 0x00FF00FFu) * inva) & 0xFF00FF00u;
+            out[x] = srb + sg + sa + drb + dga;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
 void SdlRenderDevice::Execute(const Command& c, const SDL_Rect& clip) {
     SDL_Rect current;
     SDL_RenderGetClipRect(renderer_, &current);
@@ -400,6 +438,10 @@ void SdlRenderDevice::Execute(const Command& c, const SDL_Rect& clip) {
             DrawDirect(c, clip);
             break;
         case Command::Kind::Copy:
+            if (c.u->own) {
+                Blit(c, clip);
+                break;
+            }
             Prepare(*c.u, c.r, c.g, c.b, c.a);
             if (c.sized)
                 SDL_RenderCopy(renderer_, c.u->tex, nullptr, &c.dst);
@@ -500,14 +542,14 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     if (t->width() <= 0 || t->height() <= 0 || key.width <= 0 || key.height <= 0) return nullptr;
     auto [it, made] = sized_.try_emplace(key);
     Uploaded& u = it->second;
-    if (u.tex && u.version == t->version()) {
+    if ((u.tex || u.own) && u.version == t->version()) {
         u.lastUsed = frame_;
         return &u;
     }
-    if (u.tex && u.lastUsed == frame_) FlushPart();
+    if ((u.tex || u.own) && u.lastUsed == frame_) FlushPart();
     u.lastUsed = frame_;
     bool fading = false;  // the copy takes over one of another tint: a fade
-    if (!u.tex) {
+    if (!u.tex && !u.own) {
         // A fade draws the same rectangle in a new tint each frame, and then untinted: the copy of
         // another tint not drawn in this frame gives its texture to the new one instead of piling
         // up beside it (a full-screen picture's copy is 8 MB).
@@ -517,7 +559,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
                 k.x != key.x || k.y != key.y || k.width != key.width || k.height != key.height ||
                 k.targetWidth != key.targetWidth || k.targetHeight != key.targetHeight || k.flip != key.flip)
                 continue;
-            u = old->second;
+            u = std::move(old->second);
             u.lastUsed = frame_;
             u.version = 0;
             sized_.erase(old);
@@ -525,7 +567,13 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
             break;
         }
     }
-    if (!u.tex && !MakeTexture(u, t, key.targetWidth, key.targetHeight)) {
+    if (ownCopies_ && !u.own) {
+        // Kept in memory and drawn by Blit (SDL's software blits take microseconds a draw).
+        u.own = true;
+        u.source = t;
+        u.pixels.assign(size_t(key.targetWidth) * size_t(key.targetHeight), 0);
+    }
+    if (!u.tex && !u.own && !MakeTexture(u, t, key.targetWidth, key.targetHeight)) {
         sized_.erase(it);
         return nullptr;
     }
@@ -600,8 +648,12 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
             // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
             for (int x = 0; x < w && opaque; ++x) opaque = out[x] >> 24 == 0xFF;
         }
-        const SDL_Rect rect{0, y0, w, rows};
-        SDL_UpdateTexture(u.tex, &rect, scratch_.data(), w * 4);
+        if (u.own) {
+            std::copy_n(scratch_.data(), size_t(w) * size_t(rows), u.pixels.data() + size_t(y0) * size_t(w));
+        } else {
+            const SDL_Rect rect{0, y0, w, rows};
+            SDL_UpdateTexture(u.tex, &rect, scratch_.data(), w * 4);
+        }
     }
     u.version = t->version();
     u.opaque = opaque;

@@ -22,6 +22,10 @@
 // as in the last frame, so it keeps its colour. A frame whose list equals the last one draws
 // nothing.
 //
+// On such a surface the sized copies are kept in memory and copied or blended into it by the device
+// itself, with SDL's own arithmetic: SDL's software blit spends microseconds on each draw (a map's
+// tiles are hundreds of draws).
+//
 // A large opaque picture drawn at another size (a 480 x 270 picture over a 1920 x 1080 screen) keeps
 // no copy: where the target is a surface in memory it is scaled straight into it, texel for texel
 // as its copy would hold.
@@ -69,6 +73,8 @@ private:
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         long lastUsed = 0;
         bool opaque = false;  // every texel of the copy is fully opaque
+        bool own = false;     // a copy kept in memory (pixels), drawn by Blit instead of SDL
+        std::vector<uint32_t> pixels;
     };
     // A texture rectangle at a target size and orientation, its texels multiplied by a tint
     // (0xFFFFFFFF: none).
@@ -115,6 +121,8 @@ private:
     // with sizedCopies off, where SDL draws everything itself as the reference.
     bool BlendFill(const Command& c, const SDL_Rect& clip);
     SDL_Surface* Target() const;
+    // A sized copy kept in memory copied (opaque) or blended into the target, as SDL's blit does.
+    void Blit(const Command& c, const SDL_Rect& clip);
     // Whether a 1:1 draw of this rectangle is drawn from a copy of it instead of the whole texture.
     bool SmallPartOfLarge(const Texture& t, const SDL_Rect& s) const;
     // A large opaque picture scaled (nearest texel, as its copy would be) straight into the target.
@@ -124,7 +132,8 @@ private:
     SDL_Surface* surface_;
     bool sizedCopies_;
     bool software_;  // SDL's software renderer: its target is a surface in memory
-    bool retained_;  // the target keeps its pixels between frames, so unchanged parts need no drawing
+    bool retained_;   // the target keeps its pixels between frames, so unchanged parts need no drawing
+    bool ownCopies_;  // sized copies kept in memory and blitted into the target surface by the device
     long frame_ = 0;
     SDL_Rect clip_{};
     bool clipSet_ = false;
