@@ -33,7 +33,7 @@ constexpr long kLargeCopyFrames = 1;
 // Copies are made in strips of about this many pixels (1 MB).
 constexpr long kStripPixels = 256 * 1024;
 // Tinted bilinear copies up to this size keep their untinted samples (a glyph's).
-constexpr long kSampledPixels = 128 * 128;
+constexpr long kSampledPixels = 200 * 200;
 
 constexpr uint32_t kNoTint = 0xFFFFFFFFu;
 
