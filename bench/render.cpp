@@ -1,10 +1,14 @@
-// One frame of drawing at 1920 x 1080 on SDL's software renderer (off-screen), each timed after
-// its textures and glyphs were uploaded by a first drawing, as they are after a screen's first frame.
+// Drawing at 1920 x 1080 on SDL's software renderer (off-screen), CPU time per frame.
 //
-// "Screen/..." are the game's own screens from its templates and level 1, reached in one headless
+// "Screen_..." are the game's own screens from its templates and level 1, reached in one headless
 // game as a player reaches them (taps on the opening, the title and the main menu, 开始游戏, the
-// overture, level 1's map with its HUD and units, the duel preparation against the enemy swordsman
-// and the duel itself): each is drawn as the window would draw it.
+// overture, level 1's map with its HUD and units, the duel preparation against the enemy swordsman,
+// the duel itself, the experience window after it, the level-up, tip and dialogue windows over the
+// map, then level 1 won through its events: the camp's preparation page, the market, the temple,
+// the unit selection and the start positions). Each iteration plays one frame of the screen (its
+// animations, fades and cursor running; not timed) and draws it as the window draws it (timed): the
+// device draws again only what changed since the last frame. ".../Whole" draws the same screen's
+// frames whole every time (what a frame costs when everything changes), so both are shown.
 //
 // "Map..." are a synthetic 25 x 20 level map in six tile layers, 60 unit sprites and 40 texts
 // (Chinese, some with markup): "Map" fills the layers as a level does (full terrain, partial
@@ -12,6 +16,8 @@
 // cell of all six layers; "MapScaledBySdl" is "Map" with SDL scaling, mirroring and tinting every
 // draw itself instead of copying from copies at on-screen size and tint.
 #include <benchmark/benchmark.h>
+
+#include "FigureReporter.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +28,7 @@
 #include <vector>
 
 #include "DataBase/SO_Level.h"
+#include "DataBase/SO_Role.h"
 #include "Feature/Feature_Data.h"
 #include "Feature/Feature_Duel.h"
 #include "Feature/Feature_Operate.h"
@@ -30,7 +37,20 @@
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
+#include "Feature/Feature_Event.h"
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
+#include "UI/Camp/UI_Market_Controller.h"
+#include "UI/Camp/UI_Prepare_Controller.h"
+#include "UI/Camp/UI_Prepare_RoleSelect_Controller.h"
+#include "UI/Camp/UI_SetOriginPosition_Controller.h"
+#include "UI/Camp/UI_Temple_Controller.h"
+#include "UI/Menu/UI_LoadingBar_Controller.h"
+#include "UI/Window/UI_Dialog_Controller.h"
+#include "UI/Window/UI_Exp_Controller.h"
+#include "UI/Window/UI_LevelUp_Controller.h"
+#include "UI/Window/UI_Reward_Controller.h"
+#include "UI/Window/UI_Tip_Controller.h"
+#include "engine/ui/Button.h"
 #include "UI/Map/UI_Map_Controller.h"
 #include "UI/Menu/UI_MainMenu_Controller.h"
 #include "engine/core/Runtime.h"
@@ -153,6 +173,7 @@ struct Game {
         LoadStartupScene(*rt);
         driver = std::make_unique<InputDriver>(*rt);
         device = MakeSurfaceRenderDevice(1920, 1080, true);
+        whole = MakeSurfaceRenderDevice(1920, 1080, true, true);
     }
     ~Game() {
         driver.reset();
@@ -175,9 +196,20 @@ struct Game {
         auto* s = Global::OPERATE ? Global::OPERATE->FSM.CurrentState : nullptr;
         return s && s->hasEnter && s->ID.shortName == name;
     }
-    void Render() { SceneRenderer::Render(rt->scene(), *device, rt->graphics(), rt->time().time()); }
+    void Render(RenderDevice& d) { SceneRenderer::Render(rt->scene(), d, rt->graphics(), rt->time().time()); }
+    static Ostrel::UI::UIWindowManager& Windows() { return Global::UI->UI->Window(); }
+    template <class T>
+    static bool IsOpen() {
+        return Windows().IsOpen(Ostrel::UI::UIControllerRegistry::Window<T>());
+    }
+    template <class T>
+    static T* Page() {
+        return PageIs<T>() ? dynamic_cast<T*>(Global::UI->UI->Panel().current()) : nullptr;
+    }
+    std::unique_ptr<RenderDevice> whole;  // draws every frame whole
     std::string dataDir;
     UI_DuelPrepare_Controller* prepare = nullptr;
+    UI_Prepare_Controller* camp = nullptr;
     size_t stage = 0;  // the next step to take
 };
 
@@ -255,12 +287,130 @@ const std::vector<std::pair<const char*, std::function<bool(Game&)>>>& Steps() {
              g.driver->Step(40);
              return true;
          }},
+        {"the experience window after the duel",
+         [](Game& g) {
+             if (!g.Until([] { return Game::IsOpen<UI_Exp_Controller>(); }, 1800, "the experience window"))
+                 return false;
+             g.driver->Step(20);
+             return true;
+         }},
+        {"the level-up window over the map",
+         [](Game& g) {
+             if (auto* exp = Game::Windows().Preload<UI_Exp_Controller>()) exp->OnClickOK();
+             if (!g.Until([] { return !Game::IsOpen<UI_Exp_Controller>() && Game::StateIs("State_SelectTerrain"); },
+                          1800, "the map after the duel"))
+                 return false;
+             if (!Game::Windows().Open<UI_LevelUp_Controller>(std::shared_ptr<Role>(Global::ROLE->GetHero())))
+                 return false;
+             g.driver->Step(30);
+             return true;
+         }},
+        {"a tip window over the map",
+         [](Game& g) {
+             if (auto* up = Game::Windows().Preload<UI_LevelUp_Controller>()) up->OnClickOK();
+             if (!g.Until([] { return !Game::IsOpen<UI_LevelUp_Controller>(); }, 600, "the level-up's end"))
+                 return false;
+             if (!Game::Windows().Open<UI_Tip_Controller>(std::string("敌方援军将在第三回合抵达，请守住城堡。")))
+                 return false;
+             g.driver->Step(20);
+             return true;
+         }},
+        {"a dialogue window over the map",
+         [](Game& g) {
+             if (auto* tip = Game::Windows().Preload<UI_Tip_Controller>()) tip->OnClickOK();
+             UI_Dialog_ControllerParam line;
+             auto hero = Global::ROLE->GetHero();
+             if (!hero) return false;
+             line.role1 = hero->Database;
+             line.role1Name = hero->Name;
+             line.role1Gender = hero->Gender;
+             line.text = "前方就是边境的城堡了，大家小心，敌人可能埋伏在森林里。";
+             if (!Game::Windows().Open<UI_Dialog_Controller>(line)) return false;
+             g.driver->Step(90);
+             return true;
+         }},
+        {"the camp's preparation page",
+         [](Game& g) {
+             if (auto* d = Game::Windows().Preload<UI_Dialog_Controller>()) d->OnClickOK();
+             g.driver->Step(5);
+             // 维洛 falls: level 1's victory event runs at his death on the map.
+             auto vero = Global::ROLE->GetByEnumID(EM_Role::维洛);
+             if (!vero) return false;
+             vero->UpdateHpSpecial(0, false);
+             vero->IsDead = true;
+             auto& dead = Global::DATA->LastDeadRoleInfo;
+             dead.roleID = EM_Role::维洛;
+             dead.faction = EM_Faction::敌人;
+             dead.deadPosition = vero->CellPosCurrent;
+             vero->DeadAnimeOnMap(3, 0.5f).Forget();
+             vero.reset();
+             if (!g.Until(
+                     [] {
+                         if (Game::IsOpen<UI_Tip_Controller>()) Game::Windows().Preload<UI_Tip_Controller>()->OnClickOK();
+                         if (Game::IsOpen<UI_Reward_Controller>())
+                             Game::Windows().Preload<UI_Reward_Controller>()->OnClickOK();
+                         if (Game::IsOpen<UI_Exp_Controller>()) Game::Windows().Preload<UI_Exp_Controller>()->OnClickOK();
+                         return Game::Page<UI_Prepare_Controller>() != nullptr &&
+                                !Game::IsOpen<UI_LoadingBar_Controller>();
+                     },
+                     3600, "the camp"))
+                 return false;
+             g.driver->Step(120);
+             g.camp = Game::Page<UI_Prepare_Controller>();
+             return g.camp != nullptr;
+         }},
+        {"the camp's market",
+         [](Game& g) {
+             g.camp->view->军备市集->onClick.Invoke();
+             g.driver->Step(20);
+             return Game::Page<UI_Market_Controller>() != nullptr;
+         }},
+        {"the camp's temple (revive)",
+         [](Game& g) {
+             Game::Page<UI_Market_Controller>()->view->关闭->onClick.Invoke();
+             g.driver->Step(5);
+             // One of the party fell: the temple lists him.
+             auto fallen = Global::ROLE->Players().Values().back();
+             fallen->IsDead = true;
+             fallen->Hp = 0;
+             g.camp->view->复活->onClick.Invoke();
+             if (!g.Until([] { return Game::Page<UI_Temple_Controller>() != nullptr; }, 60, "the temple"))
+                 return false;
+             g.driver->Step(20);
+             return true;
+         }},
+        {"the camp's unit selection",
+         [](Game& g) {
+             Game::Page<UI_Temple_Controller>()->view->关闭->onClick.Invoke();
+             g.driver->Step(5);
+             g.camp->view->出击选择->onClick.Invoke();
+             auto* select = Game::Page<UI_Prepare_RoleSelect_Controller>();
+             if (!select) return false;
+             g.driver->Step(20);
+             return true;
+         }},
+        {"the camp's start positions",
+         [](Game& g) {
+             auto* select = Game::Page<UI_Prepare_RoleSelect_Controller>();
+             if (!select) return false;
+             select->view->全选->onClick.Invoke();
+             select->view->出击->onClick.Invoke();
+             if (!g.Until([] { return Game::Page<UI_SetOriginPosition_Controller>() != nullptr; }, 600,
+                          "the start positions"))
+                 return false;
+             g.driver->Step(30);
+             return true;
+         }},
     };
     return steps;
 }
 
-// Takes the game through the steps up to screen `stage`, those not yet taken.
-void DrawScreen(benchmark::State& state, size_t stage) {
+// Frames each run plays of its screen (a second of the game).
+constexpr int kFrames = 30;
+
+// Takes the game through the steps up to screen `stage`, those not yet taken, then plays the
+// screen frame by frame and times its drawing.
+void DrawScreen(benchmark::State& state, size_t stage, bool whole) {
     Game& g = TheGame();
     const auto& steps = Steps();
     while (g.failed.empty() && g.stage <= stage) {
@@ -271,25 +421,47 @@ void DrawScreen(benchmark::State& state, size_t stage) {
         state.SkipWithError(("did not reach the screen: " + g.failed).c_str());
         return;
     }
-    g.Render();  // uploads textures and fills the glyph atlas
-    for (auto _ : state) g.Render();
-    state.SetLabel(std::string(steps[stage].first) + ", 1920x1080 software");
+    RenderDevice& device = whole ? *g.whole : *g.device;
+    g.Render(device);  // uploads textures and fills the glyph atlas, as the screen's first frame does
+    for (auto _ : state) {
+        state.PauseTiming();
+        g.driver->Step(1);
+        state.ResumeTiming();
+        g.Render(device);
+    }
+    state.SetLabel(std::string(steps[stage].first) + (whole ? ", drawn whole" : "") + ", 1920x1080 software");
 }
 
-void BM_Screen_Opening(benchmark::State& state) { DrawScreen(state, 0); }
-void BM_Screen_Title(benchmark::State& state) { DrawScreen(state, 1); }
-void BM_Screen_MainMenu(benchmark::State& state) { DrawScreen(state, 2); }
-void BM_Screen_Overture(benchmark::State& state) { DrawScreen(state, 3); }
-void BM_Screen_LevelMapWithHud(benchmark::State& state) { DrawScreen(state, 4); }
-void BM_Screen_DuelPreparation(benchmark::State& state) { DrawScreen(state, 5); }
-void BM_Screen_Duel(benchmark::State& state) { DrawScreen(state, 6); }
+const char* const kScreens[] = {"Opening", "Title", "MainMenu", "Overture", "LevelMapWithHud", "DuelPreparation",
+                                "Duel", "ExperienceWindow", "LevelUpWindow", "TipWindow", "DialogueWindow",
+                                "CampPreparation", "CampMarket", "CampTemple", "CampUnitSelection",
+                                "CampStartPositions"};
+
+const bool kRegistered = [] {
+    for (size_t i = 0; i < std::size(kScreens); ++i)
+        for (bool whole : {false, true})
+            benchmark::RegisterBenchmark(
+                (std::string("BM_Screen_") + kScreens[i] + (whole ? "/Whole" : "")).c_str(),
+                [i, whole](benchmark::State& state) { DrawScreen(state, i, whole); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kFrames);
+    return true;
+}();
 
 }  // namespace
 
-BENCHMARK(BM_Screen_Opening)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Screen_Title)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Screen_MainMenu)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Screen_Overture)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Screen_LevelMapWithHud)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Screen_DuelPreparation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Screen_Duel)->Unit(benchmark::kMillisecond);
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench_figures::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const char* screen : kScreens)
+        for (bool whole : {false, true}) {
+            const std::string name = std::string("BM_Screen_") + screen + (whole ? "/Whole" : "");
+            const double s = reporter.Seconds(name);
+            bench_figures::PrintFigure(
+                (std::string("frame of ") + screen + (whole ? " drawn whole" : " as played") + " (CPU)").c_str(),
+                s < 0 ? -1 : s * 1e3, 3, "ms");
+        }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -18,15 +18,32 @@ bool GlyphAtlas::Place(int w, int h, int& x, int& y) {
         shelfH_ = 0;
     }
     if (pages_.empty() || shelfY_ + h > kPageSize) {
-        pages_.push_back(std::make_shared<Texture>("glyphs" + std::to_string(pages_.size()), kPageSize, kPageSize));
+        pages_.push_back(
+            std::make_shared<Texture>("glyphs" + std::to_string(pages_.size()), kPageSize, kFirstPageHeight));
         pages_.back()->filterMode = FilterMode::Bilinear;
         shelfX_ = shelfY_ = shelfH_ = 0;
     }
+    if (shelfY_ + h > pages_.back()->height()) Grow(shelfY_ + h);
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + 1;
     shelfH_ = std::max(shelfH_, h + 1);
     return true;
+}
+
+void GlyphAtlas::Grow(int rows) {
+    // The page grows downward (its glyphs stay where they are) into a new texture that takes its
+    // place, in the entries too.
+    const TexturePtr old = pages_.back();
+    const int height = std::min(kPageSize, (rows + kFirstPageHeight - 1) / kFirstPageHeight * kFirstPageHeight);
+    auto page = std::make_shared<Texture>(old->name(), kPageSize, height);
+    page->filterMode = old->filterMode;
+    const Image& from = old->image();
+    std::copy(from.pixels.begin(), from.pixels.end(), page->mutableImage().pixels.begin());
+    page->Apply();
+    for (auto& [key, e] : entries_)
+        if (e.page == old) e.page = page;
+    pages_.back() = page;
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t cp, int pixelSize, bool bold) {

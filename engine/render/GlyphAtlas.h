@@ -1,6 +1,8 @@
 #pragma once
 // The glyph cache of the text renderer: each glyph (character, pixel size, bold) is rendered once by
-// the font engine and packed into shared atlas textures of 1024 x 1024 pixels.
+// the font engine and packed into shared atlas textures of 1024 x 1024 pixels. A page starts 128
+// rows high and grows by 128 rows at a time (its glyphs where they were) as its shelves fill it, so
+// that the few glyphs of a menu do not take a whole page's 4 MB.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -29,9 +31,11 @@ public:
     void Clear();
 
     static constexpr int kPageSize = 1024;
+    static constexpr int kFirstPageHeight = 128;
 
 private:
     bool Place(int w, int h, int& x, int& y);
+    void Grow(int rows);
     FontEngine* fonts_;
     std::unordered_map<uint64_t, Entry> entries_;
     std::vector<TexturePtr> pages_;

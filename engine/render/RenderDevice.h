@@ -22,6 +22,8 @@ public:
     virtual Vector2Int OutputSize() const = 0;
     // Called by the scene renderer at the start of a frame.
     virtual void BeginFrame() {}
+    // Called by the scene renderer at the end of a frame: a device may hold draws until then.
+    virtual void EndFrame() {}
     // Called by the scene renderer for each camera: later draws are clipped to the rectangle
     // (nullptr: the whole target).
     virtual void SetClip(const RectInt* clip) = 0;
@@ -32,10 +34,14 @@ public:
                              bool flipY) = 0;
     // Called by renderers: a filled rectangle, alpha-blended.
     virtual void FillRect(const Rect& dst, Color c) = 0;
-    // Called by screen capture after the frame is drawn: the target's pixels.
+    // Called by screen capture after the frame is drawn: the target's pixels (draws held back by
+    // the device drawn first).
     virtual bool ReadPixels(Image& out) = 0;
     // How many copies of texture rectangles (at on-screen size, mirrored or tinted) the device keeps.
     virtual size_t keptCopies() const { return 0; }
+    // How many target pixels the last frame drew (a device that draws only what changed: fewer than
+    // the target's; none for a frame like the last). -1: not counted.
+    virtual long lastDrawnPixels() const { return -1; }
 };
 
 }  // namespace engine

@@ -67,24 +67,26 @@ void DrawContext::FillRect(const Rect& r, Color c) {
     device_.FillRect({tl.x, tl.y, r.width * scale_, r.height * scale_}, c);
 }
 
+namespace {
+// "sortingLayer": a number, or a name from the graphics' sorting-layer table; absent: unchanged.
+void ReadSortingLayer(const nlohmann::json& j, int& sortingLayer) {
+    auto it = j.find("sortingLayer");
+    if (it == j.end()) return;
+    if (it->is_number_integer())
+        sortingLayer = it->get<int>();
+    else if (it->is_string() && Runtime::HasCurrent())
+        sortingLayer = Runtime::Current().graphics().SortingLayerValue(it->get<std::string>());
+}
+}  // namespace
+
 void Renderer::DeserializeRenderer(const nlohmann::json& j) {
-    if (auto it = j.find("sortingLayer"); it != j.end()) {
-        if (it->is_number_integer())
-            sortingLayer = it->get<int>();
-        else if (it->is_string() && Runtime::HasCurrent())
-            sortingLayer = Runtime::Current().graphics().SortingLayerValue(it->get<std::string>());
-    }
+    ReadSortingLayer(j, sortingLayer);
     sortingOrder = j.value("sortingOrder", sortingOrder);
     layer = j.value("layer", layer);
 }
 
 void SortingGroup::Deserialize(const nlohmann::json& j) {
-    if (auto it = j.find("sortingLayer"); it != j.end()) {
-        if (it->is_number_integer())
-            sortingLayer = it->get<int>();
-        else if (it->is_string() && Runtime::HasCurrent())
-            sortingLayer = Runtime::Current().graphics().SortingLayerValue(it->get<std::string>());
-    }
+    ReadSortingLayer(j, sortingLayer);
     sortingOrder = j.value("sortingOrder", sortingOrder);
 }
 
@@ -192,6 +194,7 @@ void SceneRenderer::Render(Scene& scene, RenderDevice& device, Graphics& graphic
         cam->SetScreenSizeOverride(previous);
     }
     device.SetClip(nullptr);
+    device.EndFrame();
 }
 
 }  // namespace engine

@@ -72,3 +72,80 @@ TEST(DeviceCopiesTest, AFadeKeepsFewCopiesAndASteadyTintItsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// A translucent fill over every kind of pixel gives SDL's own blended fill, to the bit.
+TEST(DeviceCopiesTest, TranslucentFillsMatchSdl) {
+    auto copied = MakeSurfaceRenderDevice(4, 4, true);
+    auto reference = MakeSurfaceRenderDevice(4, 4, false);
+    ASSERT_TRUE(copied && reference);
+    const Color backgrounds[] = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0.2f, 0.6f, 0.9f, 0.5f}, {0.7f, 0.1f, 0.4f, 0}};
+    const Color fills[] = {{0, 0, 0, 1}, {1, 1, 1, 1}, {0.9f, 0.3f, 0.05f, 1}};
+    for (const Color& below : backgrounds)
+        for (const Color& fill : fills)
+            for (int a = 1; a < 255; a += 2) {
+                Image shots[2];
+                RenderDevice* devices[] = {copied.get(), reference.get()};
+                for (int k = 0; k < 2; ++k) {
+                    devices[k]->BeginFrame();
+                    devices[k]->SetClip(nullptr);
+                    devices[k]->Clear(below);
+                    devices[k]->FillRect({1, 1, 2, 2}, {fill.r, fill.g, fill.b, float(a) / 255});
+                    devices[k]->EndFrame();
+                    ASSERT_TRUE(devices[k]->ReadPixels(shots[k]));
+                }
+                const Color32 p = shots[0].at(1, 1), q = shots[1].at(1, 1);
+                ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a)
+                    << "alpha " << a << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b) << "," << int(p.a)
+                    << " against " << int(q.r) << "," << int(q.g) << "," << int(q.b) << "," << int(q.a);
+                ASSERT_EQ(shots[0].at(0, 0).r, shots[1].at(0, 0).r);  // outside the fill
+            }
+}
+
+}  // namespace
+
+namespace {
+
+// A large opaque picture scaled up, plain, tinted or fading, is drawn straight from its pixels; it
+// gives exactly what its copies give (the same picture drawn in four quarters, each from a copy).
+TEST(DeviceCopiesTest, ALargePictureDrawnStraightMatchesItsCopies) {
+    Image img(512, 512);
+    uint32_t seed = 38;
+    for (auto& p : img.pixels) {
+        seed = seed * 1664525u + 1013904223u;
+        p = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255};
+    }
+    const auto picture = std::make_shared<Texture>("picture", img);
+    for (Color tint : {Color::white(), Color{1, 0.5f, 0.25f, 1}, Color{1, 1, 1, 0.4f}, Color{0.3f, 0.9f, 0.6f, 0.7f}}) {
+        auto straight = MakeSurfaceRenderDevice(1024, 1024, true);
+        auto quarters = MakeSurfaceRenderDevice(1024, 1024, true);
+        ASSERT_TRUE(straight && quarters);
+        for (RenderDevice* d : {straight.get(), quarters.get()}) {
+            d->BeginFrame();
+            d->SetClip(nullptr);
+            d->Clear({0.2f, 0.4f, 0.6f, 0.5f});
+        }
+        straight->DrawTexture(picture, {0, 0, 512, 512}, {0, 0, 1024, 1024}, tint, false, false);
+        for (int q = 0; q < 4; ++q) {
+            const float x = float(q % 2), y = float(q / 2);
+            quarters->DrawTexture(picture, {256 * x, 256 * y, 256, 256}, {512 * x, 512 * y, 512, 512}, tint, false,
+                                  false);
+        }
+        straight->EndFrame();
+        quarters->EndFrame();
+        EXPECT_EQ(straight->keptCopies(), 0u);
+        EXPECT_EQ(quarters->keptCopies(), 4u);
+        Image a, b;
+        ASSERT_TRUE(straight->ReadPixels(a));
+        ASSERT_TRUE(quarters->ReadPixels(b));
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            const Color32 p = a.pixels[i], q = b.pixels[i];
+            ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a)
+                << "pixel " << i << " tint alpha " << tint.a << ": " << int(p.r) << "," << int(p.a) << " against "
+                << int(q.r) << "," << int(q.a);
+        }
+    }
+}
+
+}  // namespace

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/LogSink.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/platform/GraphicsDevice.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/platform/sdl/media/SdlMedia.h"
 #include "engine/platform/sdl/media/SdlRenderDevice.h"
@@ -45,17 +45,6 @@ bool SoftwareDriverAsked(const PlatformOptions& options) {
     return options.softwareRenderer || (hint && std::strcmp(hint, "software") == 0);
 }
 
-// Whether the machine has a graphics device an OpenGL driver could draw on: a kernel DRM node or
-// NVIDIA's own device. Without one every OpenGL (llvmpipe under Xvfb, a machine without a GPU)
-// draws on the CPU, and making its context only to find that out costs its threads and memory.
-bool HasGraphicsDevice() {
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
-        const std::string name = e.path().filename().string();
-        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
-    }
-    return std::filesystem::exists("/dev/nvidiactl", ec);
-}
 }  // namespace
 
 SdlPlatform::SdlPlatform() = default;
@@ -114,8 +103,8 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     PlaceWindow(options.width, options.height);
     SDL_Renderer* r = nullptr;
     const bool software = SoftwareDriverAsked(options);
-    if (!software && !HasGraphicsDevice())
-        Log(LogLevel::Info, "no graphics device here: using the software renderer");
+    if (!software && !HasDrawingGraphicsDevice())
+        Log(LogLevel::Info, "no graphics device that draws here: using the software renderer");
     else if (!software) {
         r = SDL_CreateRenderer(window_, -1,
                                SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
@@ -203,6 +192,8 @@ bool SdlPlatform::PollEvents(Input& input) {
             case SDL_WINDOWEVENT:
                 // A window sized past its display (by the player or the window manager) comes back in.
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) KeepWindowInside();
+                // Resized, exposed, shown again: the window's pixels may be gone, the next frame is drawn whole.
+                if (device_) device_->InvalidateTarget();
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID)

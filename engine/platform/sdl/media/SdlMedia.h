@@ -23,6 +23,8 @@ std::string FindCjkFontFile();
 std::unique_ptr<AudioMixer> MakeSdlMixer();
 // A software-rendered RGBA target of the given size (screenshots without a window, benchmarks).
 // sizedCopies off: SDL scales every draw itself (the reference the copies are compared with).
-std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies = true);
+// redrawUnchanged: every frame drawn whole, also where it equals the last (what a full frame costs).
+std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies = true,
+                                                      bool redrawUnchanged = false);
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/platform/sdl/media/SdlMedia.h"
 
 namespace engine {
 
 namespace {
+void NearestSpan(int first, int count, int target, bool mirror, int limit, std::vector<int>& out);
+
 Uint8 ToByte(float v) {
     if (!(v > 0)) return 0;
     if (v >= 1) return 255;
@@ -22,6 +25,16 @@ uint32_t ToArgb(Color32 c) {
 // tint for a frame only).
 constexpr long kSizedCopyFrames = 120;
 constexpr long kTintedCopyFrames = 3;
+// A copy this large (a picture over much of the screen: 4 MB and more) is dropped as soon as a frame
+// does not draw it (the opening's picture once the title shows): making it again costs one frame a
+// few milliseconds, keeping it the memory of a screen.
+constexpr long kLargeCopyPixels = 1024 * 1024;
+constexpr long kLargeCopyFrames = 1;
+// Copies are made in strips of about this many pixels (1 MB).
+constexpr long kStripPixels = 256 * 1024;
+// Tinted bilinear copies up to this size keep their untinted samples (a glyph's).
+constexpr long kSampledPixels = 200 * 200;
+
 constexpr uint32_t kNoTint = 0xFFFFFFFFu;
 
 // Rounds to a whole target pixel; far-off coordinates are clamped first.
@@ -39,8 +52,49 @@ size_t SdlRenderDevice::SizedHash::operator()(const SizedKey& k) const {
     return h;
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool sizedCopies)
-    : renderer_(renderer), surface_(surface), sizedCopies_(sizedCopies) {}
+namespace {
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+long Area(const SDL_Rect& r) { return Empty(r) ? 0 : long(r.w) * long(r.h); }
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool IsSoftware(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    return r && SDL_GetRendererInfo(r, &info) == 0 &&
+           ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0);
+}
+
+// Regions past this count are merged into their bounding box; regions covering more than this
+// share of the target are drawn as the whole target.
+constexpr size_t kMaxRegions = 8;
+}  // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool sizedCopies,
+                                 bool redrawUnchanged)
+    : renderer_(renderer), surface_(surface), sizedCopies_(sizedCopies),
+      // Clipped, a 1:1 copy puts the same pixels inside the clip; a scaled or mirrored one by SDL
+      // may sample differently, so without sized copies every frame is drawn whole.
+      software_(IsSoftware(renderer)), retained_(!redrawUnchanged && sizedCopies && software_),
+      ownCopies_(sizedCopies && Target() != nullptr) {}
 
 SdlRenderDevice::~SdlRenderDevice() {
     for (auto& [id, u] : textures_)
@@ -58,15 +112,26 @@ Vector2Int SdlRenderDevice::OutputSize() const {
 }
 
 void SdlRenderDevice::BeginFrame() {
+    Flush();
     ++frame_;
+    clipSet_ = false;
     for (auto it = sized_.begin(); it != sized_.end();) {
-        const long keep = it->first.tint == kNoTint ? kSizedCopyFrames : kTintedCopyFrames;
+        const long pixels = long(it->first.targetWidth) * it->first.targetHeight;
+        const long keep = pixels >= kLargeCopyPixels     ? kLargeCopyFrames
+                          : it->first.tint == kNoTint ? kSizedCopyFrames
+                                                      : kTintedCopyFrames;
         if (it->second.source.expired() || frame_ - it->second.lastUsed > keep) {
-            SDL_DestroyTexture(it->second.tex);
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
             it = sized_.erase(it);
         } else {
             ++it;
         }
+    }
+    for (auto it = samples_.begin(); it != samples_.end();) {
+        if (it->second.source.expired() || frame_ - it->second.lastUsed > kSizedCopyFrames)
+            it = samples_.erase(it);
+        else
+            ++it;
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
@@ -79,23 +144,312 @@ void SdlRenderDevice::BeginFrame() {
 }
 
 void SdlRenderDevice::SetClip(const RectInt* clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
-    }
-    SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-    SDL_RenderSetClipRect(renderer_, &r);
+    clipSet_ = clip != nullptr;
+    if (clip) clip_ = {clip->x, clip->y, clip->width, clip->height};
 }
 
 void SdlRenderDevice::Clear(Color c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-        SDL_Rect r;
-        SDL_RenderGetClipRect(renderer_, &r);
-        SDL_RenderFillRect(renderer_, &r);
+    Command cmd;
+    cmd.kind = Command::Kind::Clear;
+    cmd.r = ToByte(c.r), cmd.g = ToByte(c.g), cmd.b = ToByte(c.b), cmd.a = ToByte(c.a);
+    cmd.covers = true;
+    Record(cmd);
+}
+
+bool SdlRenderDevice::Command::SamePicture(const Command& o) const {
+    return kind == o.kind && r == o.r && g == o.g && b == o.b && a == o.a && flip == o.flip &&
+           mirror == o.mirror &&
+           SameRect(clip, o.clip) && SameRect(dst, o.dst) && SameRect(src, o.src) && texture == o.texture &&
+           version == o.version && tint == o.tint && sized == o.sized;
+}
+
+void SdlRenderDevice::Record(Command c) {
+    const Vector2Int size = OutputSize();
+    const SDL_Rect target{0, 0, size.x, size.y};
+    c.clip = clipSet_ ? Intersect(clip_, target) : target;
+    if (c.kind == Command::Kind::Clear) c.dst = c.clip;
+    c.bounds = Intersect(c.dst, c.clip);
+    if (Empty(c.bounds)) return;
+    pending_.push_back(c);
+}
+
+void SdlRenderDevice::EndFrame() { Flush(); }
+
+void SdlRenderDevice::FlushPart() {
+    const Vector2Int size = OutputSize();
+    Draw({SDL_Rect{0, 0, size.x, size.y}});
+    pending_.clear();
+    partial_ = true;
+}
+
+void SdlRenderDevice::Flush() {
+    if (pending_.empty() && lastValid_ && !partial_) return;
+    const Vector2Int size = OutputSize();
+    const SDL_Rect target{0, 0, size.x, size.y};
+    std::vector<SDL_Rect> regions;
+    if (!retained_ || !lastValid_ || partial_ || size != lastSize_) {
+        regions.push_back(target);
     } else {
-        SDL_RenderClear(renderer_);
+        // The draws that differ: those between the common start and end of the two lists, compared
+        // one by one where both middles are as long.
+        size_t head = 0;
+        const size_t n = pending_.size(), m = last_.size();
+        while (head < n && head < m && pending_[head].SamePicture(last_[head])) ++head;
+        size_t tail = 0;
+        while (tail < n - head && tail < m - head &&
+               pending_[n - 1 - tail].SamePicture(last_[m - 1 - tail]))
+            ++tail;
+        const bool pairwise = n == m;
+        for (size_t i = head; i < n - tail; ++i)
+            if (!pairwise || !pending_[i].SamePicture(last_[i])) regions.push_back(pending_[i].bounds);
+        for (size_t i = head; i < m - tail; ++i)
+            if (!pairwise || !pending_[i].SamePicture(last_[i])) regions.push_back(last_[i].bounds);
+        // Overlapping or many: merged, the pair that grows least first.
+        for (bool merged = true; merged && regions.size() > 1;) {
+            merged = false;
+            size_t bi = 0, bj = 0;
+            long best = 0;
+            bool found = false;
+            for (size_t i = 0; i < regions.size() && regions.size() <= 64; ++i)
+                for (size_t j = i + 1; j < regions.size(); ++j) {
+                    const long growth =
+                        Area(Union(regions[i], regions[j])) - Area(regions[i]) - Area(regions[j]);
+                    const bool overlap = !Empty(Intersect(regions[i], regions[j]));
+                    if ((overlap || regions.size() > kMaxRegions) && (!found || growth < best)) {
+                        found = true;
+                        best = growth;
+                        bi = i, bj = j;
+                    }
+                }
+            if (regions.size() > 64) {
+                SDL_Rect all = regions[0];
+                for (const SDL_Rect& r : regions) all = Union(all, r);
+                regions.assign(1, all);
+            } else if (found) {
+                regions[bi] = Union(regions[bi], regions[bj]);
+                regions.erase(regions.begin() + long(bj));
+                merged = true;
+            }
+        }
+        long area = 0;
+        for (SDL_Rect& r : regions) {
+            r = Intersect(r, target);
+            area += Area(r);
+        }
+        if (area * 10 > Area(target) * 7) regions.assign(1, target);
+    }
+    Draw(regions);
+    last_.swap(pending_);
+    pending_.clear();
+    // A frame drawn in parts is not whole in last_: the next one is drawn whole.
+    lastValid_ = !partial_;
+    partial_ = false;
+    lastSize_ = size;
+}
+
+void SdlRenderDevice::Draw(const std::vector<SDL_Rect>& regions) {
+    drawnPixels_ = 0;
+    drawCount_ = 0;
+    for (const SDL_Rect& region : regions) {
+        if (Empty(region)) continue;
+        drawnPixels_ += Area(region);
+        // From the last draw down: one wholly under a later opaque draw is not drawn. The covers
+        // kept are the largest few.
+        skip_.assign(pending_.size(), 0);
+        covers_.clear();
+        for (size_t i = pending_.size(); i-- > 0;) {
+            const Command& c = pending_[i];
+            const SDL_Rect seen = Intersect(c.bounds, region);
+            bool hidden = Empty(seen);
+            for (size_t k = 0; !hidden && k < covers_.size(); ++k) hidden = Inside(seen, covers_[k]);
+            skip_[i] = hidden;
+            if (hidden || !c.covers) continue;
+            if (covers_.size() < 8) {
+                covers_.push_back(seen);
+            } else {
+                auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+                    return Area(a) < Area(b);
+                });
+                if (Area(*smallest) < Area(seen)) *smallest = seen;
+            }
+        }
+        for (size_t i = 0; i < pending_.size(); ++i)
+            if (!skip_[i]) {
+                Execute(pending_[i], Intersect(pending_[i].clip, region));
+                ++drawCount_;
+            }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+SDL_Surface* SdlRenderDevice::Target() const {
+    SDL_Surface* target = surface_;
+    if (!target && software_)
+        if (SDL_Window* w = SDL_RenderGetWindow(renderer_)) target = SDL_GetWindowSurface(w);
+    if (!target || target->format->BytesPerPixel != 4) return nullptr;
+    const Uint32 format = target->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? target : nullptr;
+}
+
+namespace {
+// x / 255 for x up to 255 * 255, as SDL's software fill divides.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+}  // namespace
+
+bool SdlRenderDevice::BlendFill(const Command& c, const SDL_Rect& clip) {
+    SDL_Surface* target = Target();
+    if (!target) return false;
+    const bool alpha = target->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
+    if (Empty(r)) return true;
+    // SDL's blended fill: the colour premultiplied by its alpha, plus each channel of the pixel
+    // times (255 - alpha), both divided by 255 and truncated; the alpha channel alike.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    const uint32_t a = c.a, inva = 255 - a;
+    const uint32_t pr = c.r * a / 255, pg = c.g * a / 255, pb = c.b * a / 255;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch));
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            const uint32_t p = row[x];
+            const uint32_t nr = Div255(inva * (p >> 16 & 0xFF)) + pr, ng = Div255(inva * (p >> 8 & 0xFF)) + pg,
+                           nb = Div255(inva * (p & 0xFF)) + pb;
+            const uint32_t na = alpha ? Div255(inva * (p >> 24)) + a : 0;
+            row[x] = na << 24 | nr << 16 | ng << 8 | nb;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
+    SDL_Surface* target = Target();
+    if (!target) return;
+    const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
+    if (Empty(r)) return;
+    const Image& img = c.picture->image();
+    if (img.width <= 0 || img.height <= 0) return;
+    // The texels a copy at this size would hold (NearestSpan), a source row expanded once for the
+    // target rows that repeat it.
+    NearestSpan(c.src.x, c.src.w, c.dst.w, c.mirror & SDL_FLIP_HORIZONTAL, img.width, spanX_);
+    NearestSpan(c.src.y, c.src.h, c.dst.h, c.mirror & SDL_FLIP_VERTICAL, img.height, spanY_);
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    row_.resize(size_t(r.w));
+    int expanded = -1;
+    // The tint multiplied in as a copy's texels hold it (the picture is opaque: alpha is the tint's).
+    // Blended, SDL's blend of a translucent texel is, channel by channel, (s x a >> 8) + (d x (255 - a)
+    // >> 8), the alpha channel's source taken at 255; neither part nor their sum passes 255. The
+    // source part is kept in row_ for the rows that repeat it.
+    const uint32_t ta = c.tint >> 24, tr = c.tint >> 16 & 0xFF, tg = c.tint >> 8 & 0xFF, tb = c.tint & 0xFF;
+    const bool tinted = c.tint != kNoTint, blend = ta != 0xFF;
+    const uint32_t inva = 255 - ta;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const int ty = spanY_[size_t(y - c.dst.y)];
+        if (ty != expanded) {
+            // Each texel of the source row once, then spread over the target row.
+            const Color32* in = img.pixels.data() + size_t(ty) * size_t(img.width);
+            texels_.resize(size_t(img.width));
+            for (int x = 0; x < img.width; ++x) {
+                const Color32 p = in[x];
+                if (!tinted) {
+                    texels_[size_t(x)] = ToArgb(p);
+                    continue;
+                }
+                const uint32_t cr = p.r * tr / 255, cg = p.g * tg / 255, cb = p.b * tb / 255;
+                texels_[size_t(x)] = blend ? (ta * 255 >> 8) << 24 | (cr * ta >> 8) << 16 | (cg * ta >> 8) << 8 | cb * ta >> 8
+                                           : ta << 24 | cr << 16 | cg << 8 | cb;
+            }
+            const int* span = spanX_.data() + (r.x - c.dst.x);
+            for (int x = 0; x < r.w; ++x) row_[size_t(x)] = texels_[size_t(span[x])];
+            expanded = ty;
+        }
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) + r.x;
+        if (!blend) {
+            std::memcpy(out, row_.data(), size_t(r.w) * 4);
+            continue;
+        }
+        // Two channels a multiply: each product stays inside its 16 bits.
+        const uint32_t* src = row_.data();
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t d = out[x];
+            const uint32_t rb = ((d & 0x00FF00FFu) * inva >> 8) & 0x00FF00FFu;
+            const uint32_t ga = ((d >> 8 & 0x00FF00FFu) * inva) & 0xFF00FF00u;
+            out[x] = src[x] + rb + ga;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void SdlRenderDevice::Blit(const Command& c, const SDL_Rect& clip) {
+    SDL_Surface* target = Target();
+    if (!target) return;
+    const SDL_Rect r = Intersect(Intersect(c.dst, clip), {0, 0, target->w, target->h});
+    if (Empty(r)) return;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    const int w = c.dst.w;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const uint32_t* in = c.u->pixels.data() + size_t(y - c.dst.y) * size_t(w) + size_t(r.x - c.dst.x);
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) + r.x;
+        if (c.u->opaque) {
+            std::memcpy(out, in, size_t(r.w) * 4);
+            continue;
+        }
+        // SDL's blend of a texel with its own alpha a: unchanged under a = 0, the texel itself at
+        // 255, else (s x a >> 8) + (d x (255 - a) >> 8) channel by channel, the alpha channel's
+        // source taken at 255 (the sum never passes 255).
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t s = in[x], a = s >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                out[x] = s;
+                continue;
+            }
+            const uint32_t d = out[x], inva = 255 - a;
+            const uint32_t srb = ((s & 0x00FF00FFu) * a >> 8) & 0x00FF00FFu, sg = ((s >> 8 & 0xFF) * a >> 8) << 8,
+                           sa = (a * 255 >> 8) << 24;
+            const uint32_t drb = ((d & 0x00FF00FFu) * inva >> 8) & 0x00FF00FFu;
+            const uint32_t dga = ((d >> 8 & 0x00FF00FFu) * inva) & 0xFF00FF00u;
+            out[x] = srb + sg + sa + drb + dga;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void SdlRenderDevice::Execute(const Command& c, const SDL_Rect& clip) {
+    SDL_Rect current;
+    SDL_RenderGetClipRect(renderer_, &current);
+    if (!SDL_RenderIsClipEnabled(renderer_) || !SameRect(current, clip)) SDL_RenderSetClipRect(renderer_, &clip);
+    switch (c.kind) {
+        case Command::Kind::Clear:
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &clip);
+            break;
+        case Command::Kind::Fill:
+            if (sizedCopies_ && c.a < 255 && BlendFill(c, clip)) break;
+            // Opaque, a blended fill puts exactly its colour (and alpha 255): filled without blending.
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(renderer_, &c.dst);
+            break;
+        case Command::Kind::Direct:
+            DrawDirect(c, clip);
+            break;
+        case Command::Kind::Copy:
+            if (c.u->own) {
+                Blit(c, clip);
+                break;
+            }
+            Prepare(*c.u, c.r, c.g, c.b, c.a);
+            if (c.sized)
+                SDL_RenderCopy(renderer_, c.u->tex, nullptr, &c.dst);
+            else if (c.flip)
+                SDL_RenderCopyEx(renderer_, c.u->tex, &c.src, &c.dst, 0, nullptr, SDL_RendererFlip(c.flip));
+            else
+                SDL_RenderCopy(renderer_, c.u->tex, &c.src, &c.dst);
+            break;
     }
 }
 
@@ -114,15 +468,29 @@ bool SdlRenderDevice::MakeTexture(Uploaded& u, const TexturePtr& t, int width, i
 SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const TexturePtr& t) {
     if (t->width() <= 0 || t->height() <= 0) return nullptr;
     auto& u = textures_[t->id()];
-    if (u.tex && u.version == t->version()) return &u;
+    if (u.tex && u.version == t->version()) {
+        u.lastUsed = frame_;
+        return &u;
+    }
+    // Changed after a draw of this frame: the draws so far are made with the pixels they saw.
+    if (u.tex && u.lastUsed == frame_) FlushPart();
+    u.lastUsed = frame_;
     if (!u.tex && !MakeTexture(u, t, t->width(), t->height())) {
         textures_.erase(t->id());
         return nullptr;
     }
     const auto& px = t->GetPixels32();
-    scratch_.resize(px.size());
-    for (size_t i = 0; i < px.size(); ++i) scratch_[i] = ToArgb(px[i]);
-    SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), t->width() * 4);
+    const int w = t->width(), h = t->height();
+    const int strip = std::max(1, std::min(h, int(kStripPixels / w)));
+    scratch_.resize(size_t(w) * size_t(strip));
+    for (int y0 = 0; y0 < h; y0 += strip) {
+        const int rows = std::min(strip, h - y0);
+        const Color32* in = px.data() + size_t(y0) * size_t(w);
+        for (size_t i = 0; i < size_t(w) * size_t(rows); ++i) scratch_[i] = ToArgb(in[i]);
+        const SDL_Rect rect{0, y0, w, rows};
+        SDL_UpdateTexture(u.tex, &rect, scratch_.data(), w * 4);
+    }
+    if (scratch_.capacity() >= size_t(kStripPixels) / 2) std::vector<uint32_t>().swap(scratch_);
     u.version = t->version();
     u.opaque = t->opaque();
     return &u;
@@ -174,9 +542,14 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     if (t->width() <= 0 || t->height() <= 0 || key.width <= 0 || key.height <= 0) return nullptr;
     auto [it, made] = sized_.try_emplace(key);
     Uploaded& u = it->second;
+    if ((u.tex || u.own) && u.version == t->version()) {
+        u.lastUsed = frame_;
+        return &u;
+    }
+    if ((u.tex || u.own) && u.lastUsed == frame_) FlushPart();
     u.lastUsed = frame_;
-    if (u.tex && u.version == t->version()) return &u;
-    if (!u.tex) {
+    bool fading = false;  // the copy takes over one of another tint: a fade
+    if (!u.tex && !u.own) {
         // A fade draws the same rectangle in a new tint each frame, and then untinted: the copy of
         // another tint not drawn in this frame gives its texture to the new one instead of piling
         // up beside it (a full-screen picture's copy is 8 MB).
@@ -186,59 +559,110 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
                 k.x != key.x || k.y != key.y || k.width != key.width || k.height != key.height ||
                 k.targetWidth != key.targetWidth || k.targetHeight != key.targetHeight || k.flip != key.flip)
                 continue;
-            u = old->second;
+            u = std::move(old->second);
             u.lastUsed = frame_;
             u.version = 0;
             sized_.erase(old);
+            fading = true;
             break;
         }
     }
-    if (!u.tex && !MakeTexture(u, t, key.targetWidth, key.targetHeight)) {
+    if (ownCopies_ && !u.own) {
+        // Kept in memory and drawn by Blit (SDL's software blits take microseconds a draw).
+        u.own = true;
+        u.source = t;
+        u.pixels.assign(size_t(key.targetWidth) * size_t(key.targetHeight), 0);
+    }
+    if (!u.tex && !u.own && !MakeTexture(u, t, key.targetWidth, key.targetHeight)) {
         sized_.erase(it);
         return nullptr;
     }
     const Image& img = t->image();
     const int w = key.targetWidth, h = key.targetHeight;
     const bool fx = key.flip & SDL_FLIP_HORIZONTAL, fy = key.flip & SDL_FLIP_VERTICAL;
-    scratch_.resize(size_t(w) * size_t(h));
-    if (t->filterMode == FilterMode::Bilinear) {
-        std::vector<Tap> xs, ys;
-        LinearSpan(key.x, key.width, w, fx, img.width, xs);
-        LinearSpan(key.y, key.height, h, fy, img.height, ys);
-        for (int y = 0; y < h; ++y) {
-            const Tap& ty = ys[size_t(y)];
-            for (int x = 0; x < w; ++x) {
-                const Tap& tx = xs[size_t(x)];
-                Color32 top = Mix(img.at(tx.low, ty.low), img.at(tx.high, ty.low), tx.share);
-                Color32 bottom = Mix(img.at(tx.low, ty.high), img.at(tx.high, ty.high), tx.share);
-                scratch_[size_t(y) * size_t(w) + size_t(x)] = ToArgb(Mix(top, bottom, ty.share));
-            }
-        }
+    // Made and uploaded in strips of rows, so that a full-screen copy needs no full-screen buffer.
+    const int strip = std::max(1, std::min(h, int(kStripPixels / std::max(w, 1))));
+    scratch_.resize(size_t(w) * size_t(strip));
+    std::vector<Tap> lxs, lys;
+    std::vector<int> nxs, nys;
+    const bool bilinear = t->filterMode == FilterMode::Bilinear;
+    if (bilinear) {
+        LinearSpan(key.x, key.width, w, fx, img.width, lxs);
+        LinearSpan(key.y, key.height, h, fy, img.height, lys);
     } else {
-        std::vector<int> xs, ys;
-        NearestSpan(key.x, key.width, w, fx, img.width, xs);
-        NearestSpan(key.y, key.height, h, fy, img.height, ys);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                scratch_[size_t(y) * size_t(w) + size_t(x)] = ToArgb(img.at(xs[size_t(x)], ys[size_t(y)]));
+        NearestSpan(key.x, key.width, w, fx, img.width, nxs);
+        NearestSpan(key.y, key.height, h, fy, img.height, nys);
     }
-    if (key.tint != kNoTint) {
-        // As SDL modulates: each channel times the tint's, divided by 255 and truncated.
-        const uint32_t ta = key.tint >> 24, tr = key.tint >> 16 & 0xFF, tg = key.tint >> 8 & 0xFF,
-                       tb = key.tint & 0xFF;
-        for (uint32_t& p : scratch_)
-            p = ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 |
-                ((p >> 8 & 0xFF) * tg / 255) << 8 | (p & 0xFF) * tb / 255;
+    const uint32_t ta = key.tint >> 24, tr = key.tint >> 16 & 0xFF, tg = key.tint >> 8 & 0xFF, tb = key.tint & 0xFF;
+    // A small bilinear copy in a new tint each frame (a text fading in) samples its texels once:
+    // the samples are kept untinted and tinted again for each new tint.
+    const std::vector<uint32_t>* samples = nullptr;
+    SizedKey plain = key;
+    plain.tint = kNoTint;
+    if (bilinear && key.tint != kNoTint && long(w) * h <= kSampledPixels && (fading || samples_.count(plain))) {
+        Samples& e = samples_[plain];
+        e.lastUsed = frame_;
+        e.source = t;
+        if (e.version != t->version() || e.pixels.size() != size_t(w) * size_t(h)) {
+            e.pixels.resize(size_t(w) * size_t(h));
+            for (int y = 0; y < h; ++y) {
+                const Tap& ty = lys[size_t(y)];
+                for (int x = 0; x < w; ++x) {
+                    const Tap& tx = lxs[size_t(x)];
+                    Color32 top = Mix(img.at(tx.low, ty.low), img.at(tx.high, ty.low), tx.share);
+                    Color32 bottom = Mix(img.at(tx.low, ty.high), img.at(tx.high, ty.high), tx.share);
+                    e.pixels[size_t(y) * size_t(w) + size_t(x)] = ToArgb(Mix(top, bottom, ty.share));
+                }
+            }
+            e.version = t->version();
+        }
+        samples = &e.pixels;
     }
-    SDL_UpdateTexture(u.tex, nullptr, scratch_.data(), w * 4);
+    bool opaque = true;
+    for (int y0 = 0; y0 < h; y0 += strip) {
+        const int rows = std::min(strip, h - y0);
+        for (int r = 0; r < rows; ++r) {
+            uint32_t* out = scratch_.data() + size_t(r) * size_t(w);
+            const int y = y0 + r;
+            if (samples) {
+                std::copy_n(samples->data() + size_t(y) * size_t(w), size_t(w), out);
+            } else if (bilinear) {
+                const Tap& ty = lys[size_t(y)];
+                for (int x = 0; x < w; ++x) {
+                    const Tap& tx = lxs[size_t(x)];
+                    Color32 top = Mix(img.at(tx.low, ty.low), img.at(tx.high, ty.low), tx.share);
+                    Color32 bottom = Mix(img.at(tx.low, ty.high), img.at(tx.high, ty.high), tx.share);
+                    out[x] = ToArgb(Mix(top, bottom, ty.share));
+                }
+            } else {
+                const int ty = nys[size_t(y)];
+                for (int x = 0; x < w; ++x) out[x] = ToArgb(img.at(nxs[size_t(x)], ty));
+            }
+            if (key.tint != kNoTint)
+                // As SDL modulates: each channel times the tint's, divided by 255 and truncated.
+                for (int x = 0; x < w; ++x) {
+                    const uint32_t p = out[x];
+                    out[x] = ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 |
+                             ((p >> 8 & 0xFF) * tg / 255) << 8 | (p & 0xFF) * tb / 255;
+                }
+            // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
+            for (int x = 0; x < w && opaque; ++x) opaque = out[x] >> 24 == 0xFF;
+        }
+        if (u.own) {
+            std::copy_n(scratch_.data(), size_t(w) * size_t(rows), u.pixels.data() + size_t(y0) * size_t(w));
+        } else {
+            const SDL_Rect rect{0, y0, w, rows};
+            SDL_UpdateTexture(u.tex, &rect, scratch_.data(), w * 4);
+        }
+    }
     u.version = t->version();
-    // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
-    u.opaque = std::all_of(scratch_.begin(), scratch_.end(), [](uint32_t p) { return p >> 24 == 0xFF; });
+    u.opaque = opaque;
+    // A large copy's strip buffer is not kept for the next one (1 MB).
+    if (scratch_.capacity() >= size_t(kStripPixels) / 2) std::vector<uint32_t>().swap(scratch_);
     return &u;
 }
 
-void SdlRenderDevice::Prepare(Uploaded& u, Color tint) {
-    Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b), a = ToByte(tint.a);
+void SdlRenderDevice::Prepare(Uploaded& u, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     if (r != u.r || g != u.g || b != u.b) {
         SDL_SetTextureColorMod(u.tex, r, g, b);
         u.r = r, u.g = g, u.b = b;
@@ -266,41 +690,81 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     const uint32_t tintKey = uint32_t(ToByte(tint.a)) << 24 | uint32_t(ToByte(tint.r)) << 16 |
                              uint32_t(ToByte(tint.g)) << 8 | ToByte(tint.b);
-    if (!sizedCopies_ || (!flip && tintKey == kNoTint && s.w == d.w && s.h == d.h)) {
-        if (Uploaded* u = Upload(texture)) {
-            Prepare(*u, tint);
-            if (flip)
-                SDL_RenderCopyEx(renderer_, u->tex, &s, &d, 0, nullptr, SDL_RendererFlip(flip));
-            else
-                SDL_RenderCopy(renderer_, u->tex, &s, &d);
-        }
-        return;
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.dst = d;
+    c.src = s;
+    c.texture = texture->id();
+    c.tint = tintKey;
+    const bool sameSize = !flip && s.w == d.w && s.h == d.h;
+    if (sizedCopies_ && (!sameSize || tintKey != kNoTint) && long(d.w) * d.h >= kLargeCopyPixels &&
+        texture->filterMode == FilterMode::Point && texture->opaque() && Target()) {
+        // A large opaque picture at another size or tinted (a fade): drawn straight from its
+        // pixels, no copy kept.
+        for (const Command& p : pending_)
+            if (p.kind == Command::Kind::Direct && p.texture == c.texture && p.version != texture->version()) {
+                FlushPart();
+                break;
+            }
+        c.kind = Command::Kind::Direct;
+        c.picture = texture;
+        c.mirror = flip;
+        c.r = c.g = c.b = c.a = 255;
+        c.covers = tintKey >> 24 == 0xFF;
+    } else if (!sizedCopies_ || (sameSize && tintKey == kNoTint && !SmallPartOfLarge(*texture, s))) {
+        Uploaded* u = Upload(texture);
+        if (!u) return;
+        c.u = u;
+        c.r = ToByte(tint.r), c.g = ToByte(tint.g), c.b = ToByte(tint.b), c.a = ToByte(tint.a);
+        c.flip = flip;
+        // Covers its rectangle only when the source lies inside the texture (SDL cuts a source
+        // that reaches past it, and the target rectangle with it).
+        c.covers = c.a == 255 && u->opaque && !flip && s.x >= 0 && s.y >= 0 && s.w == d.w && s.h == d.h &&
+                   s.x + s.w <= texture->width() && s.y + s.h <= texture->height();
+    } else {
+        Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip, tintKey});
+        if (!u) return;
+        // Copied whole and 1:1; what it holds is told by its key: the source rectangle, the size
+        // (dst), the mirroring and the tint.
+        c.u = u;
+        c.sized = true;
+        c.mirror = flip;
+        c.r = c.g = c.b = c.a = 255;
+        c.covers = u->opaque;
     }
-    if (Uploaded* u = UploadSized(texture, {texture->id(), s.x, s.y, s.w, s.h, d.w, d.h, flip, tintKey})) {
-        Prepare(*u, Color::white());
-        SDL_RenderCopy(renderer_, u->tex, nullptr, &d);
-    }
+    c.version = texture->version();
+    Record(c);
+}
+
+bool SdlRenderDevice::SmallPartOfLarge(const Texture& t, const SDL_Rect& s) const {
+    // A glyph of an atlas page: copied alone rather than the page uploaded whole (up to 4 MB).
+    const long area = long(t.width()) * t.height();
+    return area >= kStripPixels && long(s.w) * s.h * 16 <= area && !textures_.count(t.id());
 }
 
 void SdlRenderDevice::FillRect(const Rect& dst, Color c) {
     const int x0 = Pixel(dst.x), y0 = Pixel(dst.y), x1 = Pixel(dst.x + dst.width),
               y1 = Pixel(dst.y + dst.height);
     if (x1 <= x0 || y1 <= y0) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    const SDL_Rect d{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRect(renderer_, &d);
+    Command cmd;
+    cmd.kind = Command::Kind::Fill;
+    cmd.r = ToByte(c.r), cmd.g = ToByte(c.g), cmd.b = ToByte(c.b), cmd.a = ToByte(c.a);
+    cmd.dst = {x0, y0, x1 - x0, y1 - y0};
+    cmd.covers = cmd.a == 255;
+    Record(cmd);
 }
 
 bool SdlRenderDevice::ReadPixels(Image& out) {
     Vector2Int s = OutputSize();
     if (s.x <= 0 || s.y <= 0) return false;
+    Flush();
     out = Image(s.x, s.y);
     SDL_RenderSetClipRect(renderer_, nullptr);
     return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), s.x * 4) == 0;
 }
 
-std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies) {
+std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, bool sizedCopies,
+                                                      bool redrawUnchanged) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
@@ -308,7 +772,7 @@ std::unique_ptr<RenderDevice> MakeSurfaceRenderDevice(int width, int height, boo
         SDL_FreeSurface(s);
         return nullptr;
     }
-    return std::make_unique<SdlRenderDevice>(r, s, sizedCopies);
+    return std::make_unique<SdlRenderDevice>(r, s, sizedCopies, redrawUnchanged);
 }
 
 }  // namespace engine

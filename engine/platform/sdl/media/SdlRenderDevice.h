@@ -11,6 +11,24 @@
 // blitter many times slower than its plain blend); such a copy is dropped a few frames after its
 // last use, so that a fade makes no pile of them. With sizedCopies off SDL scales, mirrors and
 // tints every draw itself, as the reference the copies are compared with.
+//
+// A frame's draws are kept in a list and drawn at its end (EndFrame, or ReadPixels). A draw wholly
+// covered by a later opaque one (an opaque texture copied without blending, an opaque fill, a
+// clear) is not drawn. Where the target keeps its pixels from one frame to the next (SDL's
+// software renderer, on a window or a surface) and every draw is a 1:1 copy (sized copies on), only
+// what changed is drawn again: the draws that differ from the last frame's list (by texture,
+// version, rectangles, tint) mark their rectangles, old and new, and the frame draws its whole list
+// clipped to those rectangles. A pixel outside them is covered by the same draws in the same order
+// as in the last frame, so it keeps its colour. A frame whose list equals the last one draws
+// nothing.
+//
+// On such a surface the sized copies are kept in memory and copied or blended into it by the device
+// itself, with SDL's own arithmetic: SDL's software blit spends microseconds on each draw (a map's
+// tiles are hundreds of draws).
+//
+// A large opaque picture drawn at another size (a 480 x 270 picture over a 1920 x 1080 screen) keeps
+// no copy: where the target is a surface in memory it is scaled straight into it, texel for texel
+// as its copy would hold.
 #include <SDL.h>
 
 #include <unordered_map>
@@ -22,7 +40,9 @@ namespace engine {
 class SdlRenderDevice : public RenderDevice {
 public:
     // Takes the renderer (and the surface it draws on, if any) and destroys them at the end.
-    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, bool sizedCopies = true);
+    // redrawUnchanged: draw every frame whole, even where nothing changed (what a frame costs in full).
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface = nullptr, bool sizedCopies = true,
+                    bool redrawUnchanged = false);
     ~SdlRenderDevice() override;
 
     Vector2Int OutputSize() const override;
@@ -32,7 +52,13 @@ public:
     void DrawTexture(const TexturePtr& texture, const Rect& src, const Rect& dst, Color tint, bool flipX,
                      bool flipY) override;
     void FillRect(const Rect& dst, Color c) override;
+    void EndFrame() override;
     bool ReadPixels(Image& out) override;
+    // The target lost its pixels (a window resized, exposed or shown again): the next frame draws whole.
+    void InvalidateTarget() { lastValid_ = false; }
+    long lastDrawnPixels() const override { return drawnPixels_; }
+    // How many draws the last frame made (those under an opaque draw or outside what changed left out).
+    size_t lastDrawCount() const { return drawCount_; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     size_t uploadedTextures() const { return textures_.size(); }
@@ -47,6 +73,8 @@ private:
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         long lastUsed = 0;
         bool opaque = false;  // every texel of the copy is fully opaque
+        bool own = false;     // a copy kept in memory (pixels), drawn by Blit instead of SDL
+        std::vector<uint32_t> pixels;
     };
     // A texture rectangle at a target size and orientation, its texels multiplied by a tint
     // (0xFFFFFFFF: none).
@@ -63,14 +91,72 @@ private:
     Uploaded* UploadSized(const TexturePtr& t, const SizedKey& key);
     bool MakeTexture(Uploaded& u, const TexturePtr& t, int width, int height);
     // Sets the copy's colour and alpha modulation and its blending for a draw with this tint.
-    void Prepare(Uploaded& u, Color tint);
+    void Prepare(Uploaded& u, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+
+    // One draw of the frame. Everything but `u` says what it puts on the target.
+    struct Command {
+        enum class Kind : uint8_t { Clear, Fill, Copy, Direct } kind = Kind::Copy;
+        bool covers = false;  // opaque over the whole of `bounds`
+        Uint8 r = 0, g = 0, b = 0, a = 0;  // the colour (clear, fill) or the modulation (copy)
+        int flip = 0;    // SDL mirrors the draw
+        int mirror = 0;  // a sized copy's mirroring (in its texels)
+        SDL_Rect clip{}, dst{}, src{};
+        SDL_Rect bounds{};              // dst inside clip (a clear: the clip)
+        uint64_t texture = 0;
+        uint32_t version = 0, tint = 0;
+        bool sized = false;
+        Uploaded* u = nullptr;
+        TexturePtr picture;  // Direct: drawn from its pixels
+        bool SamePicture(const Command& o) const;
+    };
+    void Record(Command c);
+    // Draws the pending list (only where it differs from the last one, when it may) and keeps it.
+    void Flush();
+    // Draws the list so far whole, mid-frame (a texture changes after a draw of it).
+    void FlushPart();
+    void Draw(const std::vector<SDL_Rect>& regions);
+    void Execute(const Command& c, const SDL_Rect& clip);
+    // A translucent fill written straight into the software renderer's target surface, with SDL's
+    // own arithmetic (its generic blended fill is several times slower); false: SDL draws it. Not
+    // with sizedCopies off, where SDL draws everything itself as the reference.
+    bool BlendFill(const Command& c, const SDL_Rect& clip);
+    SDL_Surface* Target() const;
+    // A sized copy kept in memory copied (opaque) or blended into the target, as SDL's blit does.
+    void Blit(const Command& c, const SDL_Rect& clip);
+    // Whether a 1:1 draw of this rectangle is drawn from a copy of it instead of the whole texture.
+    bool SmallPartOfLarge(const Texture& t, const SDL_Rect& s) const;
+    // A large opaque picture scaled (nearest texel, as its copy would be) straight into the target.
+    void DrawDirect(const Command& c, const SDL_Rect& clip);
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;
     bool sizedCopies_;
+    bool software_;  // SDL's software renderer: its target is a surface in memory
+    bool retained_;   // the target keeps its pixels between frames, so unchanged parts need no drawing
+    bool ownCopies_;  // sized copies kept in memory and blitted into the target surface by the device
     long frame_ = 0;
+    SDL_Rect clip_{};
+    bool clipSet_ = false;
+    std::vector<Command> pending_, last_;
+    bool lastValid_ = false;
+    bool partial_ = false;
+    Vector2Int lastSize_{};
+    long drawnPixels_ = 0;
+    size_t drawCount_ = 0;
+    std::vector<char> skip_;
+    std::vector<SDL_Rect> covers_;
+    std::vector<int> spanX_, spanY_;
+    std::vector<uint32_t> row_, texels_;
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::unordered_map<SizedKey, Uploaded, SizedHash> sized_;
+    // The untinted samples of small bilinear copies drawn tinted, by their key without the tint.
+    struct Samples {
+        std::vector<uint32_t> pixels;
+        uint32_t version = 0;
+        long lastUsed = 0;
+        std::weak_ptr<Texture> source;
+    };
+    std::unordered_map<SizedKey, Samples, SizedHash> samples_;
     std::vector<uint32_t> scratch_;
 };
 
