@@ -18,7 +18,8 @@ struct PlatformOptions {
     bool softwareRenderer = false;
     double headlessFrameTime = 1.0 / 60.0;
     // A window's frames step the clocks by this many seconds each, unpaced, instead of by the wall
-    // clock (0): the screenshot tests then see the same game whatever the machine's load.
+    // clock (0): the screenshot tests then see the same game whatever the machine's load. Sounds are
+    // then silent and last their length in game time, as headless.
     double windowFrameTime = 0;
     // From --screenshot FILE@FRAME, each given one written.
     struct Screenshot {

@@ -134,7 +134,10 @@ bool SdlPlatform::Open(const PlatformOptions& options, std::string& error) {
     device_ = std::make_unique<SdlRenderDevice>(r);
     codec_ = MakeSdlImageCodec();
     fonts_ = MakeTtfFontEngine(options.fontPath);
-    mixer_ = MakeSdlMixer();
+    // With the clocks stepped by a fixed time, sounds are silent and last their length in those steps,
+    // as headless: a real device plays them in wall time, which a fast run outpaces (a jingle the
+    // level title waits for would never end within the frames it is given).
+    if (fixedFrameTime_ <= 0) mixer_ = MakeSdlMixer();
     if (!mixer_) mixer_ = std::make_unique<NullMixer>();
     lastCounter_ = SDL_GetPerformanceCounter();
     frameStart_ = lastCounter_;
