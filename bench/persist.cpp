@@ -1,13 +1,16 @@
 // Save and load of a full slot (24 player units, 72 computer units) in both formats: encoding and
 // decoding in memory, and the whole file round trip through the helpers (with the atomic write's fsync).
-// After the run the CPU time of a slot's save and load, in memory and through the files, is printed beside
-// its goal for each format.
+// The file round trips count the CPU time of the whole process (the kernel's work in the writes, reads
+// and syncs included), beside their real time. After the run the CPU time of a slot's save and load, in
+// memory and through the files, is printed beside its goal for each format, and the files' real time
+// (the fsyncs' waits for the disk) beside it.
 #include <benchmark/benchmark.h>
 
 #include "FigureReporter.h"
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "../tests/persist/PersistFixtures.h"
@@ -81,7 +84,7 @@ void BM_BinaryFileSaveLoad(benchmark::State& st) {
         benchmark::DoNotOptimize(BinaryHelper::Instance().Load<Save>("save_1.ostrel"));
     }
 }
-BENCHMARK(BM_BinaryFileSaveLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BinaryFileSaveLoad)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_JsonFileSaveLoad(benchmark::State& st) {
     UseTempRoot();
@@ -90,7 +93,7 @@ void BM_JsonFileSaveLoad(benchmark::State& st) {
         benchmark::DoNotOptimize(JsonHelper::Instance().Load<Save>("save_1.json"));
     }
 }
-BENCHMARK(BM_JsonFileSaveLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JsonFileSaveLoad)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
@@ -102,15 +105,21 @@ int main(int argc, char** argv) {
         const double s = reporter.Seconds(name);
         return s < 0 ? -1 : s * 1e3;
     };
+    auto wall = [&](const char* name, const char* what) {
+        const double s = reporter.WallSeconds(name);
+        if (s >= 0) std::printf("%s: %.2f ms real time (the fsyncs wait for the disk)\n", what, s * 1e3);
+    };
     auto sum = [&](const char* a, const char* b) { return ms(a) < 0 || ms(b) < 0 ? -1 : ms(a) + ms(b); };
     bench_figures::PrintFigure("save + load of a full slot, binary, in memory (CPU)",
                                sum("BM_NrbfEncode", "BM_NrbfDecode"), 2, "ms");
     bench_figures::PrintFigure("save + load of a full slot, binary file with its fsyncs (CPU)",
                                ms("BM_BinaryFileSaveLoad"), 2, "ms");
+    wall("BM_BinaryFileSaveLoad", "save + load of a full slot, binary file with its fsyncs");
     bench_figures::PrintFigure("save + load of a full slot, JSON, in memory (CPU)", sum("BM_JsonEncode", "BM_JsonDecode"),
                                2, "ms");
     bench_figures::PrintFigure("save + load of a full slot, JSON file with its fsyncs (CPU)",
                                ms("BM_JsonFileSaveLoad"), 2, "ms");
+    wall("BM_JsonFileSaveLoad", "save + load of a full slot, JSON file with its fsyncs");
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -131,27 +132,37 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& out, std::str
         ::close(fd);
         return refuse("not a regular file: ");
     }
-    out.clear();
-    out.reserve(size_t(st.st_size));  // one allocation for a file that does not grow meanwhile
-    char buffer[1 << 16];
+    // Straight into the string: sized for the file as it stands, grown only if it grows meanwhile,
+    // and ended by the read that finds nothing more.
+    out.resize(std::min<size_t>(size_t(st.st_size), maxBytes) + 1);
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == out.size()) {
+            if (out.size() > maxBytes) {
+                ::close(fd);
+                out.clear();
+                return refuse("file too large: ");
+            }
+            out.resize(std::min(maxBytes + 1, out.size() * 2));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int saved = errno;
             ::close(fd);
+            out.clear();
             errno = saved;
             return Fail(error, "cannot read " + path.string());
         }
         if (n == 0) break;
-        if (out.size() + size_t(n) > maxBytes) {
-            ::close(fd);
-            out.clear();
-            return refuse("file too large: ");
-        }
-        out.append(buffer, size_t(n));
+        got += size_t(n);
     }
     ::close(fd);
+    if (got > maxBytes) {
+        out.clear();
+        return refuse("file too large: ");
+    }
+    out.resize(got);
     return true;
 }
 

@@ -9,40 +9,48 @@ LogSink& LogSink::Default() {
     return sink;
 }
 
-void LogSink::Write(LogLevel level, const std::string& text) {
-    std::vector<Subscriber> subs;
-    bool echo;
+void LogSink::Write(LogLevel level, std::string_view text) {
+    std::shared_ptr<const List> subs;
     {
         std::lock_guard lock(mutex_);
-        for (auto& [id, s] : subscribers_) subs.push_back(s);
-        echo = echo_;
+        subs = subscribers_;
     }
+    // The line and its end in one go.
+    auto put = [&](std::FILE* f) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fputc('\n', f);
+    };
     if (level == LogLevel::Error) {
-        std::fprintf(stderr, "%s\n", text.c_str());
-    } else if (echo) {
-        std::fprintf(stdout, "%s\n", text.c_str());
+        put(stderr);
+    } else if (echo_.load(std::memory_order_relaxed)) {
+        put(stdout);
         std::fflush(stdout);
     }
-    if (subs.empty()) return;
-    LogLine line{level, text};
-    for (auto& s : subs) s(line);
+    if (subs->empty()) return;
+    const LogLine line{level, std::string(text)};
+    for (auto& [id, s] : *subs) s(line);
 }
 
 int LogSink::Subscribe(Subscriber s) {
     std::lock_guard lock(mutex_);
     int id = nextId_++;
-    subscribers_.emplace_back(id, std::move(s));
+    auto next = std::make_shared<List>(*subscribers_);
+    next->emplace_back(id, std::move(s));
+    subscribers_ = std::move(next);
+    subscribed_.store(true, std::memory_order_relaxed);
     return id;
 }
 
 void LogSink::Unsubscribe(int id) {
     std::lock_guard lock(mutex_);
-    std::erase_if(subscribers_, [id](auto& p) { return p.first == id; });
+    auto next = std::make_shared<List>(*subscribers_);
+    std::erase_if(*next, [id](auto& p) { return p.first == id; });
+    subscribed_.store(!next->empty(), std::memory_order_relaxed);
+    subscribers_ = std::move(next);
 }
 
 void LogSink::SetEcho(bool echo) {
-    std::lock_guard lock(mutex_);
-    echo_ = echo;
+    echo_.store(echo, std::memory_order_relaxed);
 }
 
 LogCapture::LogCapture() {

@@ -233,8 +233,8 @@ void Feature_Duel::CalSingleDamage() {
     const int defend = a.IsMagicAttack ? d.魔法防御力 : d.物理防御力;
     int damage =
         static_cast<int>(std::clamp<long long>(static_cast<long long>(attack) - defend, 0, Global::MAX));
-    // The lines are built only when they are written (release builds write errors only).
-    const bool log = DebugUtil::WritesInfo();
+    // The lines are built only when something takes them (release builds write errors only).
+    const bool log = DebugUtil::TakesInfo();
     if (log)
         DebugUtil::Log((Line() << "原始伤害为: " << attack << " - " << defend << " = " << damage).str(),
                        DebugUtil::浅绿);

@@ -27,8 +27,9 @@
 
 namespace Marovane::Runtime {
 
-// A copy of a few IDs taken before the rules run, on the stack while it is small (the usual case:
-// a unit holds a handful of skills and bonuses), so a dispatch allocates nothing.
+// A copy of a few IDs taken before the rules run, on the stack while it is small (a unit's handful of
+// skills and bonuses, and the game's whole tables of skill and bonus kinds), so a dispatch allocates
+// nothing.
 template <class Id>
 class IdCopy {
 public:
@@ -40,7 +41,7 @@ public:
     const Id* end() const { return begin() + size_; }
 
 private:
-    static constexpr size_t kInline = 16;
+    static constexpr size_t kInline = 64;
     void Push(Id id) {
         if (size_ < kInline && heap_.empty()) {
             inline_[size_++] = id;

@@ -103,10 +103,12 @@ int RunGame(const GameOptions& options, std::unique_ptr<engine::Platform> platfo
             std::fprintf(stderr, "ostrel: cannot open log file %s\n", options.logFile.c_str());
             return 1;
         }
+        // Buffered: info lines reach the file in batches; a warning or an error (a crash may follow)
+        // is written through at once with everything before it, and so is the rest at exit.
         logSub = engine::LogSink::Default().Subscribe([&](const engine::LogLine& l) {
             std::lock_guard lock(logMutex);
             *logFile << l.text << '\n';
-            logFile->flush();
+            if (l.level != engine::LogLevel::Info) logFile->flush();
         });
     }
     std::optional<engine::ScriptedInput> script;
@@ -137,11 +139,21 @@ int RunGame(const GameOptions& options, std::unique_ptr<engine::Platform> platfo
             code = 1;
         }
         if (code == 0) {
-            for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame)
-                if (!rt.RunFrame()) break;
+            try {
+                for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame)
+                    if (!rt.RunFrame()) break;
+            } catch (...) {
+                // Escaping the game is fatal; the log keeps every line written before it.
+                if (logFile) {
+                    std::lock_guard guard(logMutex);
+                    logFile->flush();
+                }
+                throw;
+            }
         }
     }
     if (logSub) engine::LogSink::Default().Unsubscribe(logSub);
+    if (logFile) logFile->flush();
     return code;
 }
 

@@ -143,6 +143,14 @@ TEST_F(AtomicWrite, ANonRegularSlotIsRefusedUnopened) {
     EXPECT_EQ(error, "file too large: " + (folder / "big").string());
     EXPECT_TRUE(engine::ReadFileBytes(folder / "big", bytes, &error, 1000));
     EXPECT_EQ(bytes.size(), 1000u);
+    // Whatever its size, a file reads whole and exact: empty, one byte, more than any one read takes.
+    for (size_t n : {size_t(0), size_t(1), size_t(200000)}) {
+        std::string want(n, '\0');
+        for (size_t i = 0; i < n; ++i) want[i] = char(i * 7 + i / 251);
+        WriteAll(folder / "exact", want);
+        ASSERT_TRUE(engine::ReadFileBytes(folder / "exact", bytes, &error)) << n << ": " << error;
+        EXPECT_EQ(bytes, want) << n;
+    }
 }
 
 TEST_F(AtomicWrite, KeptCopiesNeverReplaceEachOther) {

@@ -4,7 +4,7 @@
 # one line, the holder removing leftover temporary files; a folder or a link at the lock's name
 # refused (exit 1) in one line; a file-size limit failing the writes instead of killing the game; a
 # headless run prints the launch lines in queue order and the world's start; every --screenshot
-# given is written.
+# given is written; the --log file holds the echoed lines byte for byte.
 set -euo pipefail
 bin=$2/ostrel
 data=$(mktemp -d)
@@ -88,3 +88,8 @@ for shot in first second; do
   [ -s "$data/$shot.png" ] || { echo "--screenshot $shot.png was not written"; exit 1; }
   grep -q "screenshot written: $data/$shot.png" "$data/out5"
 done
+
+# The --log file holds every line the game echoes, byte for byte: written in batches, all there at exit.
+"$bin" --headless --frames 60 --data-dir "$data/d6" --log "$data/game.log" >"$data/out6"
+[ -s "$data/game.log" ] && cmp -s "$data/out6" "$data/game.log" ||
+  { echo "the --log file differs from the echoed lines"; diff "$data/out6" "$data/game.log" | head; exit 1; }

@@ -43,3 +43,22 @@ TEST(DebugUtil, LinesReachTheSinkWithoutMarkup) {
         EXPECT_EQ(lines.size(), 1u);
     }
 }
+
+// A line goes somewhere when it is an error (stderr), echoed or subscribed to; the logger builds the
+// others not at all.
+TEST(DebugUtil, TheSinkSaysWhichLinesItTakes) {
+    auto& sink = engine::LogSink::Default();
+    sink.SetEcho(false);
+    EXPECT_FALSE(sink.Takes(engine::LogLevel::Info));
+    EXPECT_FALSE(sink.Takes(engine::LogLevel::Warning));
+    EXPECT_TRUE(sink.Takes(engine::LogLevel::Error));
+    EXPECT_FALSE(DebugUtil::TakesInfo());
+    {
+        engine::LogCapture cap;
+        EXPECT_TRUE(sink.Takes(engine::LogLevel::Info));
+        EXPECT_EQ(DebugUtil::TakesInfo(), DebugUtil::WritesInfo());
+    }
+    EXPECT_FALSE(sink.Takes(engine::LogLevel::Info));
+    sink.SetEcho(true);
+    EXPECT_TRUE(sink.Takes(engine::LogLevel::Warning));
+}

@@ -33,7 +33,8 @@ void Skill_铁壁::伤害结算前(std::shared_ptr<Battle> battle, bool isAttack
     else if (reduction > data.modifier2.x)
         reduction = data.modifier2.x;
     duel.currentDamage = std::max(0, duel.currentDamage - reduction);
-    DebugUtil::Log("触发铁壁, 减免 " + std::to_string(reduction) +
+    if (DebugUtil::TakesInfo())
+        DebugUtil::Log("触发铁壁, 减免 " + std::to_string(reduction) +
                        " 伤害, 最终伤害为: " + std::to_string(duel.currentDamage),
                    DebugUtil::浅绿);
     RuleSupport::Mark(*battle, ID());

@@ -55,24 +55,35 @@ std::string DebugUtil::AddColor(const std::string& color, const std::string& log
     return newLog;
 }
 
+bool DebugUtil::TakesInfo() {
+    return WritesInfo() && engine::LogSink::Default().Takes(engine::LogLevel::Info);
+}
+
+namespace {
+// The signed line, built in a buffer of the thread's that keeps its capacity from line to line.
+void WriteSigned(engine::LogLevel level, const std::string& log, const std::string& color) {
+    if (kInEditor) {
+        engine::LogSink::Default().Write(level, DebugUtil::AddColor(color, DebugUtil::AddSign(log)));
+        return;
+    }
+    thread_local std::string line;
+    line.assign(DebugUtil::PlatformSign()).append(DebugUtil::EnvironmentSign()).append(log);
+    engine::LogSink::Default().Write(level, line);
+}
+}  // namespace
+
 void DebugUtil::Log(const std::string& log, const std::string& color, const void*) {
-    if (!WritesInfo()) return;
-    std::string s = AddSign(log);
-    if (kInEditor) s = AddColor(color, s);
-    engine::LogSink::Default().Write(engine::LogLevel::Info, s);
+    if (!TakesInfo()) return;
+    WriteSigned(engine::LogLevel::Info, log, color);
 }
 
 void DebugUtil::LogWarning(const std::string& log, const std::string& color, const void*) {
-    if (!WritesInfo()) return;
-    std::string s = AddSign(log);
-    if (kInEditor) s = AddColor(color, s);
-    engine::LogSink::Default().Write(engine::LogLevel::Warning, s);
+    if (!WritesInfo() || !engine::LogSink::Default().Takes(engine::LogLevel::Warning)) return;
+    WriteSigned(engine::LogLevel::Warning, log, color);
 }
 
 void DebugUtil::LogError(const std::string& log, const std::string& color, const void*) {
-    std::string s = AddSign(log);
-    if (kInEditor) s = AddColor(color, s);
-    engine::LogSink::Default().Write(engine::LogLevel::Error, s);
+    WriteSigned(engine::LogLevel::Error, log, color);
 }
 
 }  // namespace Ostrel::Utility

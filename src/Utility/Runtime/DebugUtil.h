@@ -28,6 +28,9 @@ public:
     static const char* EnvironmentSign();
     // Whether Log and LogWarning write anything in this build.
     static bool WritesInfo();
+    // Whether an info line written now reaches anything: the build writes info lines and the sink
+    // takes them (echoed or subscribed to). A caller builds a costly line only when this holds.
+    static bool TakesInfo();
 };
 
 }  // namespace Ostrel::Utility

@@ -165,7 +165,9 @@ public:
     // Send, only when the ID has listeners; otherwise nothing, and nothing is logged.
     template <class... Ts>
     void SendSafe(E sign, const Ts&... args) {
-        if (Contains(sign)) Send(sign, args...);
+        static_assert(sizeof...(Ts) <= 4, "a message carries at most four arguments");
+        // One lookup: the entry found is the one the send uses.
+        if (auto* entry = events_.Find(sign)) SendTo<std::decay_t<const Ts>...>(sign, *entry, args...);
     }
 
 private:
@@ -173,14 +175,22 @@ private:
     void SendDecayed(E sign, const Ts&... args) {
         auto* entry = events_.Find(sign);
         if (!entry) {
-            DebugUtil::Log("该消息 " + MessageIdName(sign) + " 未注册!", DebugUtil::淡蓝);
+            if (DebugUtil::TakesInfo())
+                DebugUtil::Log("该消息 " + MessageIdName(sign) + " 未注册!", DebugUtil::淡蓝);
             return;
         }
-        std::shared_ptr<CombinedListener> combined = *entry;
+        SendTo<As...>(sign, *entry, args...);
+    }
+
+    template <class... As, class... Ts>
+    void SendTo(E sign, const std::shared_ptr<CombinedListener>& entry, const Ts&... args) {
+        // Held for the call: a listener may clear the ID and so drop the table's reference.
+        std::shared_ptr<CombinedListener> combined = entry;
         std::tuple<message_detail::ArgSlot<As>...> slots{args...};
         int chosen[sizeof...(As) + 1] = {};
         if (!Matches<As...>(*combined, chosen, std::index_sequence_for<As...>{})) {
-            DebugUtil::Log("消息 " + MessageIdName(sign) + " 类型不匹配!", DebugUtil::淡蓝);
+            if (DebugUtil::TakesInfo())
+                DebugUtil::Log("消息 " + MessageIdName(sign) + " 类型不匹配!", DebugUtil::淡蓝);
             return;
         }
         void* pointers[sizeof...(As) + 1] = {};
@@ -190,7 +200,7 @@ private:
         combined->Invoke(pointers);
         auto* after = events_.Find(sign);
         const size_t countAfter = after ? (*after)->Count() : 0;
-        if (before != countAfter) {
+        if (before != countAfter && DebugUtil::TakesInfo()) {
             const std::string name = MessageIdName(sign);
             DebugUtil::Log("消息 " + name + " 的监听列表被动态修改了!\t" + std::to_string(before) + " => " +
                                std::to_string(countAfter) + "\r\n请检查消息 " + name +

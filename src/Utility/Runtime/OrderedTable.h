@@ -137,9 +137,13 @@ public:
         return true;
     }
     void Clear() {
+        // The array of enumeration keys keeps its size, emptied entry by entry: a table cleared and
+        // filled again (a unit's bonuses before every duel) neither reallocates nor refills it.
+        for (const Slot& s : slots_)
+            if (s.entry)
+                if (const long long d = DenseOf(s.entry->first); d >= 0) dense_[size_t(d)] = -1;
         slots_.clear();
         index_.clear();
-        dense_.clear();
         denseCount_ = 0;
         freeHead_ = -1;
     }

@@ -5,6 +5,7 @@
 // Positive object ids name reference objects; inline value types carry negative ids nobody refers to.
 #include "Utility/Runtime/Serialize/NrbfReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 
@@ -17,7 +18,15 @@ class Reader {
 public:
     Reader(std::string_view bytes, const std::function<bool(const std::string&)>& accept,
            const ReadLimits& limits)
-        : data_(bytes), accept_(accept), limits_(limits) {}
+        : data_(bytes), accept_(accept), limits_(limits) {
+        // Room for the graph of a usual stream at once (a node takes at least five bytes, a value
+        // usually four), so the pools are not grown and copied as the records come.
+        doc_.nodes.reserve(std::min<size_t>(bytes.size() / 8, limits.maxValues));
+        doc_.values.reserve(std::min<size_t>(bytes.size() / 4, limits.maxValues));
+        // Object ids up to a quarter of the stream's length (a writer numbers its records from 1, and
+        // each takes at least five bytes) are found through an array; others through the map.
+        denseObjects_.assign(std::min<size_t>(bytes.size() / 4, limits.maxValues) + 16, -1);
+    }
 
     Document Run() {
         if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) Fail("no stream header");
@@ -245,7 +254,18 @@ private:
             doc_.nodes[node].valueType = true;
             return;
         }
+        if (size_t(id) < denseObjects_.size()) {
+            if (denseObjects_[size_t(id)] >= 0) Fail("object id " + std::to_string(id) + " used twice");
+            denseObjects_[size_t(id)] = node;
+            return;
+        }
         if (!objects_.emplace(id, node).second) Fail("object id " + std::to_string(id) + " used twice");
+    }
+    // The node of a positive object id, -1 when no object has it.
+    int32_t ObjectNode(int64_t id) const {
+        if (id > 0 && uint64_t(id) < denseObjects_.size()) return denseObjects_[size_t(id)];
+        auto it = objects_.find(static_cast<int32_t>(id));
+        return it == objects_.end() ? -1 : it->second;
     }
 
     // One object record (class, string or array), at the top level or inline; returns its node.
@@ -418,13 +438,13 @@ private:
     void Finish(int32_t rootId, bool topNull) {
         for (Value& v : doc_.values) {
             if (v.kind != Value::Kind::Ref) continue;
-            auto it = objects_.find(static_cast<int32_t>(v.bits));
-            if (it == objects_.end()) Fail("reference to missing object " + std::to_string(v.bits));
-            v = Value::OfNode(it->second);
+            const int32_t node = ObjectNode(v.bits);
+            if (node < 0) Fail("reference to missing object " + std::to_string(v.bits));
+            v = Value::OfNode(node);
         }
-        auto it = objects_.find(rootId);
-        if (it != objects_.end()) {
-            doc_.root = Value::OfNode(it->second);
+        const int32_t root = ObjectNode(rootId);
+        if (root >= 0) {
+            doc_.root = Value::OfNode(root);
         } else if (!topNull) {
             Fail("root object " + std::to_string(rootId) + " missing");
         }
@@ -435,7 +455,8 @@ private:
     const std::function<bool(const std::string&)>& accept_;
     ReadLimits limits_;
     Document doc_;
-    std::unordered_map<int32_t, int32_t> objects_;   // positive object id -> node
+    std::vector<int32_t> denseObjects_;              // small positive object id -> node, -1 for none
+    std::unordered_map<int32_t, int32_t> objects_;   // other positive object ids -> node
     std::unordered_map<int32_t, int32_t> metadata_;  // object id of a class record -> layout
     std::unordered_map<int32_t, std::string> libraries_;
 };

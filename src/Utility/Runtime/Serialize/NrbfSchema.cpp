@@ -71,7 +71,7 @@ int32_t Builder::NewArray(const ClassSchema& element, size_t count) {
 }
 
 Value Builder::String(const std::string& s) {
-    auto [it, added] = strings_.emplace(s, int32_t(doc_.nodes.size()));
+    auto [it, added] = strings_.try_emplace(s, int32_t(doc_.nodes.size()));
     if (added) {
         Node n;
         n.kind = Node::Kind::String;
@@ -87,7 +87,20 @@ Value Builder::Enum(const ClassSchema& c, int32_t v) {
     return Value::OfNode(node);
 }
 
+namespace {
+// The size of the thread's last graph: the next one (the same kind of record, as a rule) starts with
+// room for as much, so its pools are not grown and copied as it is built.
+thread_local size_t lastNodes = 0, lastValues = 0;
+}  // namespace
+
+Builder::Builder() {
+    doc_.nodes.reserve(lastNodes);
+    doc_.values.reserve(lastValues);
+}
+
 Document Builder::Finish(Value root) {
+    lastNodes = doc_.nodes.size();
+    lastValues = doc_.values.size();
     doc_.root = root;
     layouts_.clear();
     elementTypes_.clear();
@@ -128,10 +141,11 @@ Decoder::Object Decoder::Get(const Value& v, const ClassSchema& c) {
     if (v.kind != Value::Kind::Node) Fail("expected an object of '" + c.name + "'");
     const Node& n = doc_.nodes[v.bits];
     if (n.kind != Node::Kind::Class) Fail("expected an object of '" + c.name + "'");
-    const ClassLayout& layout = doc_.layouts[n.layout];
-    if (layout.name != c.name) Fail("expected '" + c.name + "', found '" + layout.name + "'");
     auto& map = members_[n.layout];
+    // A layout already checked against this schema has its name.
     if (schemaOf_[n.layout] != &c) {
+        const ClassLayout& layout = doc_.layouts[n.layout];
+        if (layout.name != c.name) Fail("expected '" + c.name + "', found '" + layout.name + "'");
         map.clear();
         for (const auto& f : c.fields) {
             size_t i = 0;

@@ -41,6 +41,7 @@ ClassSchema ListSchema(const ClassSchema& element);
 
 class Builder {
 public:
+    Builder();
     // A new object of the class, its fields all null until set.
     int32_t NewObject(const ClassSchema& c);
     void Set(int32_t node, size_t field, Value v) { doc_.values[doc_.nodes[node].first + field] = v; }

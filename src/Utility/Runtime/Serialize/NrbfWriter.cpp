@@ -21,7 +21,11 @@ public:
         int32_t root = NodeOf(doc_.root);
         if (doc_.nodes[root].kind == Node::Kind::String || doc_.nodes[root].valueType)
             throw SerializeError("MS-NRBF: the root must be a reference object");
-        out_.reserve(4096);
+        // Room for the whole stream at once: a value takes at most nine bytes (an inline value or a
+        // reference record), a node's record head some twenty more besides its text.
+        size_t text = 0;
+        for (const auto& n : doc_.nodes) text += n.text.size();
+        out_.reserve(doc_.values.size() * 9 + doc_.nodes.size() * 24 + text + 64);
         U8(uint8_t(RecordType::SerializedStreamHeader));
         I32(1);
         I32(-1);
