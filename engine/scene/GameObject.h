@@ -48,6 +48,17 @@ public:
     GameObject* FindDeep(std::string_view name) const;
     std::string Path() const;
 
+    // The UI's layout and rectangle sync run for a canvas only after something below it changed.
+    // Marks this object and its ancestors; the hierarchy changes (activity, parent, children,
+    // sibling order, components, destruction), setPosition() and the rect transform's setters mark
+    // by themselves, and whoever writes localPosition or localScale of a UI object directly (an
+    // animation) calls it.
+    void MarkLayoutDirty() {
+        for (GameObject* g = this; g; g = g->parent_) g->layoutDirty_ = true;
+    }
+    bool layoutDirty() const { return layoutDirty_; }
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+
     // Transform (no rotation except an angle around z; scale multiplies down the tree).
     Vector3 localPosition{};
     Vector3 localScale{1, 1, 1};
@@ -136,6 +147,7 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool suppressHooks_ = false;  // while a template is being built
+    bool layoutDirty_ = true;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+bool Canvas::layoutEveryFrame_ = false;
+long long Canvas::totalLayoutPasses_ = 0;
+
 void Canvas::Deserialize(const nlohmann::json& j) {
     std::string mode = j.value("renderMode", std::string("ScreenSpaceCamera"));
     renderMode = mode == "WorldSpace" ? CanvasRenderMode::WorldSpace : CanvasRenderMode::ScreenSpaceCamera;
@@ -115,7 +118,7 @@ void SyncNode(GameObject* g, const ParentState& parent) {
         if (auto* t = g->GetComponent<Text>()) {
             const Rect& r = self.frame.rect;
             t->boxSize = {r.width, r.height};
-            t->pivot = rt->pivot;
+            t->pivot = rt->pivot();
             t->pixelsPerUnit = s.scale.y != 0 ? 1 / s.scale.y : 1;
         }
     }
@@ -126,6 +129,11 @@ void SyncNode(GameObject* g, const ParentState& parent) {
 void Canvas::SyncTree() {
     GameObject* g = gameObject();
     if (!g) return;
+    // Cleared first: a layout that moved something marks the tree again, so the next frame lays it
+    // out once more, as a tree laid out every frame would settle.
+    g->ClearLayoutDirty();
+    ++layoutPasses_;
+    ++totalLayoutPasses_;
     LayoutRebuilder::ForceRebuildLayoutImmediate(g);
     ParentState top;
     if (GameObject* p = g->parent()) {
@@ -139,11 +147,39 @@ void Canvas::SyncTree() {
         }
     }
     SyncNode(g, top);
+    synced_ = PlacingInputs();
+    everSynced_ = true;
+}
+
+Canvas::Inputs Canvas::PlacingInputs() const {
+    Inputs in{};
+    size_t n = 0;
+    auto put = [&](std::initializer_list<float> v) {
+        for (float f : v) in[n++] = f;
+    };
+    const View v = view();
+    put({v.center.x, v.center.y, v.worldHeight, v.pixelRect.x, v.pixelRect.y, v.pixelRect.width, v.pixelRect.height});
+    put({referenceResolution.x, referenceResolution.y, float(int(renderMode))});
+    const GameObject* g = gameObject();
+    put({g->localPosition.x, g->localPosition.y, g->localPosition.z, g->localScale.x, g->localScale.y});
+    if (const GameObject* p = g->parent()) {
+        const Vector3 pp = p->position(), ps = p->lossyScale();
+        put({pp.x, pp.y, pp.z, ps.x, ps.y});
+        if (auto* prt = RectTransform::Of(p)) {
+            const RectFrame f{prt->rect(), prt->space()};
+            put({f.rect.x, f.rect.y, f.rect.width, f.rect.height, f.space.offset.x, f.space.offset.y, f.space.scale.x,
+                 f.space.scale.y});
+        }
+    }
+    return in;
 }
 
 void Canvas::LateUpdate() {
+    GameObject* g = gameObject();
+    if (!g) return;
     // A nested canvas is brought up to date by its root canvas.
-    if (gameObject() && gameObject()->parent() && gameObject()->parent()->GetComponentInParent<Canvas>()) return;
+    if (g->parent() && g->parent()->GetComponentInParent<Canvas>()) return;
+    if (!layoutEveryFrame_ && everSynced_ && !g->layoutDirty() && PlacingInputs() == synced_) return;
     SyncTree();
 }
 
