@@ -57,11 +57,11 @@ float AnimationClip::FloatCurve::Evaluate(float t) const {
 }
 
 namespace {
-// A moved or scaled UI object needs its canvas laid out again.
+// A moved or scaled UI object needs its subtree synced again.
 void SetTransformField(GameObject* g, float& field, float v) {
     if (field == v) return;
     field = v;
-    g->MarkLayoutDirty();
+    g->MarkTransformDirty();
 }
 }  // namespace
 

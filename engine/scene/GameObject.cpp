@@ -138,15 +138,16 @@ Vector3 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vector3 world) {
-    MarkLayoutDirty();
+    const Vector3 before = localPosition;
     if (!parent_) {
         localPosition = world;
-        return;
+    } else {
+        Vector3 pp = parent_->position();
+        Vector3 ps = parent_->lossyScale();
+        localPosition = {ps.x != 0 ? (world.x - pp.x) / ps.x : 0, ps.y != 0 ? (world.y - pp.y) / ps.y : 0,
+                         world.z - pp.z};
     }
-    Vector3 pp = parent_->position();
-    Vector3 ps = parent_->lossyScale();
-    localPosition = {ps.x != 0 ? (world.x - pp.x) / ps.x : 0, ps.y != 0 ? (world.y - pp.y) / ps.y : 0,
-                     world.z - pp.z};
+    if (!(localPosition == before)) MarkTransformDirty();
 }
 
 void GameObject::SetParent(GameObject* p, bool worldPositionStays) {

@@ -92,10 +92,10 @@ void SetPositionUnder(GameObject* g, const ParentState& p, Vector3 world) {
                         world.z - pp.z};
 }
 
-// Moves the object to its rectangle's pivot and fits its text, then its children; the same steps
-// as asking each object's rect transform, top down.
-void SyncNode(GameObject* g, const ParentState& parent) {
-    if (!g->activeSelf() || g->destroyed()) return;
+// Moves the object to its rectangle's pivot and fits its text; the same steps as asking the
+// object's rect transform. Returns what its children need to know of it.
+ParentState SyncSelf(GameObject* g, const ParentState& parent) {
+    g->ClearTransformMarks();
     ParentState self;
     self.object = g;
     self.position = PositionUnder(g, parent);
@@ -122,7 +122,45 @@ void SyncNode(GameObject* g, const ParentState& parent) {
             t->pixelsPerUnit = s.scale.y != 0 ? 1 / s.scale.y : 1;
         }
     }
+    return self;
+}
+
+// The object and everything below it, top down.
+void SyncNode(GameObject* g, const ParentState& parent) {
+    if (!g->activeSelf() || g->destroyed()) return;
+    const ParentState self = SyncSelf(g, parent);
     for (auto& ch : g->children()) SyncNode(ch.get(), self);
+}
+
+// Only the subtrees of the objects moved or scaled since the last sync, reached down the marked
+// path; the objects on the path are unchanged, so syncing them again writes what they hold.
+void SyncMoved(GameObject* g, const ParentState& parent) {
+    if (!g->activeSelf() || g->destroyed()) return;
+    const ParentState self = SyncSelf(g, parent);
+    for (auto& ch : g->children()) {
+        if (ch->transformDirty())
+            SyncNode(ch.get(), self);
+        else if (ch->transformDirtyBelow())
+            SyncMoved(ch.get(), self);
+    }
+}
+}  // namespace
+
+namespace {
+// What the walk knows of the canvas's own parent.
+ParentState ParentStateOf(const GameObject* g) {
+    ParentState top;
+    if (GameObject* p = g->parent()) {
+        top.object = p;
+        top.position = p->position();
+        top.lossyScale = p->lossyScale();
+        top.canvasAbove = p->GetComponentInParent<Canvas>() != nullptr;
+        if (auto* prt = RectTransform::Of(p)) {
+            top.hasFrame = true;
+            top.frame = {prt->rect(), prt->space()};
+        }
+    }
+    return top;
 }
 }  // namespace
 
@@ -135,18 +173,7 @@ void Canvas::SyncTree() {
     ++layoutPasses_;
     ++totalLayoutPasses_;
     LayoutRebuilder::ForceRebuildLayoutImmediate(g);
-    ParentState top;
-    if (GameObject* p = g->parent()) {
-        top.object = p;
-        top.position = p->position();
-        top.lossyScale = p->lossyScale();
-        top.canvasAbove = p->GetComponentInParent<Canvas>() != nullptr;
-        if (auto* prt = RectTransform::Of(p)) {
-            top.hasFrame = true;
-            top.frame = {prt->rect(), prt->space()};
-        }
-    }
-    SyncNode(g, top);
+    SyncNode(g, ParentStateOf(g));
     synced_ = PlacingInputs();
     everSynced_ = true;
 }
@@ -179,8 +206,13 @@ void Canvas::LateUpdate() {
     if (!g) return;
     // A nested canvas is brought up to date by its root canvas.
     if (g->parent() && g->parent()->GetComponentInParent<Canvas>()) return;
-    if (!layoutEveryFrame_ && everSynced_ && !g->layoutDirty() && PlacingInputs() == synced_) return;
-    SyncTree();
+    if (layoutEveryFrame_ || !everSynced_ || g->layoutDirty() || g->transformDirty() || !(PlacingInputs() == synced_)) {
+        SyncTree();
+    } else if (g->transformDirtyBelow()) {
+        // Objects moved or scaled by animations: no layout reads these, their subtrees are synced.
+        ++partialSyncs_;
+        SyncMoved(g, ParentStateOf(g));
+    }
 }
 
 Vector2 Canvas::ScreenToWorld(Vector2 screen) const {

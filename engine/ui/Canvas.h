@@ -59,12 +59,15 @@ public:
     // Brings the tree up to date before drawing: runs the layouts, then moves every object to its
     // rectangle's pivot and fits texts to their rectangles. A root canvas does it only when its
     // tree was marked (GameObject::MarkLayoutDirty) or what places it changed (its camera's view,
-    // its resolution and mode, its own and its parent's transform); a clean frame does nothing.
+    // its resolution and mode, its own and its parent's transform); after objects below only moved
+    // or scaled (GameObject::MarkTransformDirty) it syncs their subtrees; a clean frame does nothing.
     void LateUpdate() override;
     // The same at once, whether or not anything changed.
     void SyncTree();
-    // How many times this canvas has laid out and synced its tree.
+    // How many times this canvas has laid out and synced its tree, and how many times it synced only
+    // the subtrees of objects that moved or scaled.
     int layoutPasses() const { return layoutPasses_; }
+    int partialSyncs() const { return partialSyncs_; }
     // The fall-back: every root canvas lays out and syncs its tree in every frame's late pass,
     // changed or not (to rule the marks out when a picture looks wrong; benches compare the two).
     static void SetLayoutEveryFrame(bool on) { layoutEveryFrame_ = on; }
@@ -84,6 +87,7 @@ private:
     Inputs synced_{};
     bool everSynced_ = false;
     int layoutPasses_ = 0;
+    int partialSyncs_ = 0;
     static bool layoutEveryFrame_;
     static long long totalLayoutPasses_;
 };

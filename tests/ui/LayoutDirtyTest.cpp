@@ -86,57 +86,66 @@ public:
         e.Step(frames);
         return canvas()->layoutPasses() - before;
     }
+    enum Work { None, SyncMoved, Layout };
+    // The most a canvas did over a number of frames.
+    Work WorkOver(int frames) {
+        const int layouts = canvas()->layoutPasses(), syncs = canvas()->partialSyncs();
+        e.Step(frames);
+        if (canvas()->layoutPasses() != layouts) return Layout;
+        return canvas()->partialSyncs() != syncs ? SyncMoved : None;
+    }
 };
 
 TEST_F(LayoutDirtyTest, ACleanFrameDoesNoLayoutAndEachChangeLaysOutAgain) {
     struct Case {
         const char* name;
         std::function<void(LayoutDirtyTest&)> change;
-        bool relayout;
+        Work work;
     };
     const std::vector<Case> cases = {
-        {"nothing", [](LayoutDirtyTest&) {}, false},
-        {"the same size again", [](LayoutDirtyTest& t) { t.Rt("Free")->SetSizeDelta({200, 100}); }, false},
-        {"a text's words", [](LayoutDirtyTest& t) { t.At("Free/Label")->GetComponent<Text>()->setText("丙丁"); }, false},
-        {"size", [](LayoutDirtyTest& t) { t.Rt("Free")->SetSizeDelta({220, 100}); }, true},
-        {"a row's size", [](LayoutDirtyTest& t) { t.Rt("List/A")->SetSizeDelta({50, 60}); }, true},
-        {"anchors", [](LayoutDirtyTest& t) { t.Rt("Free")->SetAnchors({0, 0}, {1, 0}); }, true},
-        {"pivot", [](LayoutDirtyTest& t) { t.Rt("Free")->SetPivot({0, 0}); }, true},
-        {"position", [](LayoutDirtyTest& t) { t.Rt("Free")->SetAnchoredPositionY(-30); }, true},
-        {"a row switched off", [](LayoutDirtyTest& t) { t.At("List/B")->SetActive(false); }, true},
+        {"nothing", [](LayoutDirtyTest&) {}, None},
+        {"the same size again", [](LayoutDirtyTest& t) { t.Rt("Free")->SetSizeDelta({200, 100}); }, None},
+        {"a text's words", [](LayoutDirtyTest& t) { t.At("Free/Label")->GetComponent<Text>()->setText("丙丁"); }, None},
+        {"size", [](LayoutDirtyTest& t) { t.Rt("Free")->SetSizeDelta({220, 100}); }, Layout},
+        {"a row's size", [](LayoutDirtyTest& t) { t.Rt("List/A")->SetSizeDelta({50, 60}); }, Layout},
+        {"anchors", [](LayoutDirtyTest& t) { t.Rt("Free")->SetAnchors({0, 0}, {1, 0}); }, Layout},
+        {"pivot", [](LayoutDirtyTest& t) { t.Rt("Free")->SetPivot({0, 0}); }, Layout},
+        {"position", [](LayoutDirtyTest& t) { t.Rt("Free")->SetAnchoredPositionY(-30); }, Layout},
+        {"a row switched off", [](LayoutDirtyTest& t) { t.At("List/B")->SetActive(false); }, Layout},
         {"the canvas switched off and on",
          [](LayoutDirtyTest& t) {
              t.canvasObject->SetActive(false);
              t.e.Step(1);
              t.canvasObject->SetActive(true);
          },
-         true},
-        {"a new parent", [](LayoutDirtyTest& t) { t.At("List/C")->SetParent(t.At("Free"), false); }, true},
+         Layout},
+        {"a new parent", [](LayoutDirtyTest& t) { t.At("List/C")->SetParent(t.At("Free"), false); }, Layout},
         {"a row added",
-         [](LayoutDirtyTest& t) { t.scene().CreateObject("D", t.At("List"))->AddComponent<RectTransform>(); }, true},
-        {"a row destroyed", [](LayoutDirtyTest& t) { t.scene().Destroy(t.At("List/A")); }, true},
-        {"rows reordered", [](LayoutDirtyTest& t) { t.At("List/C")->SetAsFirstSibling(); }, true},
+         [](LayoutDirtyTest& t) { t.scene().CreateObject("D", t.At("List"))->AddComponent<RectTransform>(); }, Layout},
+        {"a row destroyed", [](LayoutDirtyTest& t) { t.scene().Destroy(t.At("List/A")); }, Layout},
+        {"rows reordered", [](LayoutDirtyTest& t) { t.At("List/C")->SetAsFirstSibling(); }, Layout},
         {"the list's layout switched off",
-         [](LayoutDirtyTest& t) { t.At("List")->GetComponent<VerticalLayoutGroup>()->setEnabled(false); }, true},
-        {"a layout added", [](LayoutDirtyTest& t) { t.At("Free")->AddComponent<HorizontalLayoutGroup>(); }, true},
+         [](LayoutDirtyTest& t) { t.At("List")->GetComponent<VerticalLayoutGroup>()->setEnabled(false); }, Layout},
+        {"a layout added", [](LayoutDirtyTest& t) { t.At("Free")->AddComponent<HorizontalLayoutGroup>(); }, Layout},
         {"a layout's setting",
          [](LayoutDirtyTest& t) {
              t.At("List")->GetComponent<VerticalLayoutGroup>()->spacing = 9;
              t.At("List")->MarkLayoutDirty();
          },
-         true},
+         Layout},
         {"scaled by an animation",
          [](LayoutDirtyTest& t) {
              AnimationClip clip;
              clip.curves.push_back({"Free", AnimProperty::ScaleX, {{0, 1}, {1, 2}}});
              clip.Sample(t.canvasObject, 0.5f);
          },
-         true},
-        {"moved by setPosition", [](LayoutDirtyTest& t) { t.At("Free")->setPosition({5, 5, 0}); }, true},
+         SyncMoved},
+        {"moved by setPosition", [](LayoutDirtyTest& t) { t.At("Free/Label")->setPosition({5, 5, 0}); }, SyncMoved},
+        {"put where it stands", [](LayoutDirtyTest& t) { t.At("Free")->setPosition(t.At("Free")->position()); }, None},
         {"the screen's size",
-         [](LayoutDirtyTest& t) { t.e.platform().SetScreenSize({1280, 720}); }, true},
-        {"the canvas's parent moved", [](LayoutDirtyTest& t) { t.holder->localPosition.x += 3; }, true},
-        {"the canvas's resolution", [](LayoutDirtyTest& t) { t.canvas()->referenceResolution = {1280, 720}; }, true},
+         [](LayoutDirtyTest& t) { t.e.platform().SetScreenSize({1280, 720}); }, Layout},
+        {"the canvas's parent moved", [](LayoutDirtyTest& t) { t.holder->localPosition.x += 3; }, Layout},
+        {"the canvas's resolution", [](LayoutDirtyTest& t) { t.canvas()->referenceResolution = {1280, 720}; }, Layout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +153,7 @@ TEST_F(LayoutDirtyTest, ACleanFrameDoesNoLayoutAndEachChangeLaysOutAgain) {
         e.Step(3);
         EXPECT_EQ(PassesOver(5), 0) << "a clean frame laid the tree out";
         c.change(*this);
-        EXPECT_EQ(PassesOver(3) > 0, c.relayout);
+        EXPECT_EQ(WorkOver(3), c.work);
         EXPECT_EQ(PassesOver(5), 0) << "the tree did not settle";
         // Where it settled is where a full layout puts it.
         std::vector<Vector3> settled;
@@ -223,7 +232,7 @@ TEST_F(LayoutDirtyTest, SameTreesAsLayingOutEveryFrame) {
             const std::string where = "tree " + std::to_string(tree) + " frame " + std::to_string(frame);
             std::vector<GameObject*> la = nodes(lazy), ea = nodes(every);
             ASSERT_EQ(la.size(), ea.size()) << where;
-            const int kind = la.size() < 2 ? 12 : pick(0, 12);
+            const int kind = la.size() < 2 ? 13 : pick(0, 13);
             const size_t k = la.size() < 2 ? 0 : size_t(pick(1, int(la.size()) - 1));
             const size_t other = size_t(pick(0, int(la.size()) - 1));
             const Vector2 v{real(-100, 200), real(-100, 200)};
@@ -239,7 +248,8 @@ TEST_F(LayoutDirtyTest, SameTreesAsLayingOutEveryFrame) {
                     case 2: if (rt) rt->SetPivot({v.x / 300 + 0.3f, v.y / 300 + 0.3f}); break;
                     case 3: if (rt) rt->SetAnchors({0, v.y / 400 + 0.25f}, {1, 1}); break;
                     case 4: g->SetActive(flag); break;
-                    case 5: g->localScale = {v.x / 200 + 1, v.y / 200 + 1, 1}; g->MarkLayoutDirty(); break;
+                    case 5: g->localScale = {v.x / 200 + 1, v.y / 200 + 1, 1}; g->MarkTransformDirty(); break;
+                    case 11: g->localPosition = {v.x, v.y, v.x / 100}; g->MarkTransformDirty(); break;
                     case 6: if (k != other && all[other] != g->parent()) g->SetParent(all[other], flag); break;
                     case 7: g->SetSiblingIndex(index); break;
                     case 8: {
