@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectFrame.h"
 
 namespace engine {
@@ -44,6 +45,16 @@ void RectTransform::Deserialize(const nlohmann::json& j) {
 
 void RectTransform::MarkDirty() {
     if (GameObject* g = gameObject()) g->MarkLayoutDirty();
+}
+
+void RectTransform::MarkMoved() {
+    GameObject* g = gameObject();
+    if (!g) return;
+    // A layout group places its children: moving one lays the group out again, as every frame did.
+    if (g->parent() && g->parent()->GetComponent<LayoutGroup>())
+        g->MarkLayoutDirty();
+    else
+        g->MarkTransformDirty();
 }
 
 RectTransform* RectTransform::Of(const GameObject* g) {

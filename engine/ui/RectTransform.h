@@ -37,9 +37,15 @@ public:
         Set(anchorMax_, max);
     }
     void SetPivot(Vector2 v) { Set(pivot_, v); }
-    void SetAnchoredPosition(Vector2 v) { Set(anchoredPosition_, v); }
-    void SetAnchoredPositionX(float x) { Set(anchoredPosition_, {x, anchoredPosition_.y}); }
-    void SetAnchoredPositionY(float y) { Set(anchoredPosition_, {anchoredPosition_.x, y}); }
+    // The anchored position moves the rectangle without changing any size: outside a layout group
+    // only the object's subtree is synced again (no layout reads it).
+    void SetAnchoredPosition(Vector2 v) {
+        if (anchoredPosition_ == v) return;
+        anchoredPosition_ = v;
+        MarkMoved();
+    }
+    void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anchoredPosition_.y}); }
+    void SetAnchoredPositionY(float y) { SetAnchoredPosition({anchoredPosition_.x, y}); }
     void SetSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
 
     void Deserialize(const nlohmann::json& j) override;
@@ -82,6 +88,7 @@ private:
         MarkDirty();
     }
     void MarkDirty();
+    void MarkMoved();
     // The parent's own rectangle and space, when the parent places this one.
     bool ParentFrame(Rect& parentRect, RectSpace& parentSpace) const;
     Vector2 AnchorReference(const Rect& parentRect) const;

@@ -110,7 +110,8 @@ TEST_F(LayoutDirtyTest, ACleanFrameDoesNoLayoutAndEachChangeLaysOutAgain) {
         {"a row's size", [](LayoutDirtyTest& t) { t.Rt("List/A")->SetSizeDelta({50, 60}); }, Layout},
         {"anchors", [](LayoutDirtyTest& t) { t.Rt("Free")->SetAnchors({0, 0}, {1, 0}); }, Layout},
         {"pivot", [](LayoutDirtyTest& t) { t.Rt("Free")->SetPivot({0, 0}); }, Layout},
-        {"position", [](LayoutDirtyTest& t) { t.Rt("Free")->SetAnchoredPositionY(-30); }, Layout},
+        {"position", [](LayoutDirtyTest& t) { t.Rt("Free")->SetAnchoredPositionY(-30); }, SyncMoved},
+        {"a row's position", [](LayoutDirtyTest& t) { t.Rt("List/B")->SetAnchoredPositionY(-30); }, Layout},
         {"a row switched off", [](LayoutDirtyTest& t) { t.At("List/B")->SetActive(false); }, Layout},
         {"the canvas switched off and on",
          [](LayoutDirtyTest& t) {
