@@ -56,6 +56,15 @@ float AnimationClip::FloatCurve::Evaluate(float t) const {
     return a.second + (b.second - a.second) * ((t - a.first) / (b.first - a.first));
 }
 
+namespace {
+// A moved or scaled UI object needs its subtree synced again.
+void SetTransformField(GameObject* g, float& field, float v) {
+    if (field == v) return;
+    field = v;
+    g->MarkTransformDirty();
+}
+}  // namespace
+
 void AnimationClip::Sample(GameObject* root, float t) const {
     if (!root) return;
     for (auto& c : curves) {
@@ -63,12 +72,12 @@ void AnimationClip::Sample(GameObject* root, float t) const {
         if (!g) continue;
         float v = c.Evaluate(t);
         switch (c.property) {
-            case AnimProperty::PosX: g->localPosition.x = v; break;
-            case AnimProperty::PosY: g->localPosition.y = v; break;
-            case AnimProperty::PosZ: g->localPosition.z = v; break;
-            case AnimProperty::ScaleX: g->localScale.x = v; break;
-            case AnimProperty::ScaleY: g->localScale.y = v; break;
-            case AnimProperty::ScaleZ: g->localScale.z = v; break;
+            case AnimProperty::PosX: SetTransformField(g, g->localPosition.x, v); break;
+            case AnimProperty::PosY: SetTransformField(g, g->localPosition.y, v); break;
+            case AnimProperty::PosZ: SetTransformField(g, g->localPosition.z, v); break;
+            case AnimProperty::ScaleX: SetTransformField(g, g->localScale.x, v); break;
+            case AnimProperty::ScaleY: SetTransformField(g, g->localScale.y, v); break;
+            case AnimProperty::ScaleZ: SetTransformField(g, g->localScale.z, v); break;
             case AnimProperty::ColorR: SetColorChannel(g, 0, v); break;
             case AnimProperty::ColorG: SetColorChannel(g, 1, v); break;
             case AnimProperty::ColorB: SetColorChannel(g, 2, v); break;

@@ -49,6 +49,7 @@ void GameObject::SetActive(bool active) {
     bool before = activeInHierarchy();
     activeSelf_ = active;
     TouchScene();
+    MarkLayoutDirty();
     bool after = activeInHierarchy();
     if (suppressHooks_ || before == after) return;
     if (after)
@@ -95,6 +96,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     components_.push_back(c);
     ForgetLookups();
     TouchScene();
+    MarkLayoutDirty();
     if (suppressHooks_ || !activeInHierarchy()) return;
     c->awoken_ = true;
     c->Awake();
@@ -115,6 +117,7 @@ void GameObject::RemoveComponent(Component* c) {
     keep->destroyed_ = true;
     ForgetLookups();
     TouchScene();
+    MarkLayoutDirty();
     keep->OnDestroy();
     components_.erase(std::find(components_.begin(), components_.end(), keep));
     ForgetLookups();
@@ -135,14 +138,16 @@ Vector3 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vector3 world) {
+    const Vector3 before = localPosition;
     if (!parent_) {
         localPosition = world;
-        return;
+    } else {
+        Vector3 pp = parent_->position();
+        Vector3 ps = parent_->lossyScale();
+        localPosition = {ps.x != 0 ? (world.x - pp.x) / ps.x : 0, ps.y != 0 ? (world.y - pp.y) / ps.y : 0,
+                         world.z - pp.z};
     }
-    Vector3 pp = parent_->position();
-    Vector3 ps = parent_->lossyScale();
-    localPosition = {ps.x != 0 ? (world.x - pp.x) / ps.x : 0, ps.y != 0 ? (world.y - pp.y) / ps.y : 0,
-                     world.z - pp.z};
+    if (!(localPosition == before)) MarkTransformDirty();
 }
 
 void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
@@ -152,11 +157,13 @@ void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
     Vector3 world = position();
     bool wasActive = activeInHierarchy();
     auto self = shared_from_this();
+    if (parent_) parent_->MarkLayoutDirty();
     auto& fromList = parent_ ? parent_->children_ : scene_->roots_;
     fromList.erase(std::remove(fromList.begin(), fromList.end(), self), fromList.end());
     parent_ = p;
     (p ? p->children_ : scene_->roots_).push_back(self);
     TouchScene();
+    MarkLayoutDirty();
     if (worldPositionStays) setPosition(world);
     bool nowActive = activeInHierarchy();
     if (suppressHooks_ || wasActive == nowActive) return;
@@ -180,6 +187,7 @@ void GameObject::SetSiblingIndex(int i) {
     i = std::clamp(i, 0, int(list.size()));
     list.insert(list.begin() + i, self);
     TouchScene();
+    MarkLayoutDirty();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -241,6 +249,7 @@ void GameObject::MarkDestroyed() {
     }
     destroyed_ = true;
     TouchScene();
+    MarkLayoutDirty();
 }
 
 }  // namespace engine

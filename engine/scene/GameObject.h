@@ -48,6 +48,26 @@ public:
     GameObject* FindDeep(std::string_view name) const;
     std::string Path() const;
 
+    // The UI's layout and rectangle sync run for a canvas only after something below it changed.
+    // A change that can move rectangles marks this object and its ancestors for layout; the
+    // hierarchy's changes (activity, parent, children, sibling order, components, destruction) and
+    // the rect transform's setters mark by themselves.
+    void MarkLayoutDirty() {
+        for (GameObject* g = this; g; g = g->parent_) g->layoutDirty_ = true;
+    }
+    bool layoutDirty() const { return layoutDirty_; }
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+    // A move or scale of the object itself (no layout reads these): only its own subtree is synced
+    // again. setPosition() and animations mark by themselves; whoever writes localPosition or
+    // localScale of a UI object directly calls it.
+    void MarkTransformDirty() {
+        transformDirty_ = true;
+        for (GameObject* g = parent_; g; g = g->parent_) g->transformDirtyBelow_ = true;
+    }
+    bool transformDirty() const { return transformDirty_; }
+    bool transformDirtyBelow() const { return transformDirtyBelow_; }
+    void ClearTransformMarks() { transformDirty_ = transformDirtyBelow_ = false; }
+
     // Transform (no rotation except an angle around z; scale multiplies down the tree).
     Vector3 localPosition{};
     Vector3 localScale{1, 1, 1};
@@ -136,6 +156,9 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool suppressHooks_ = false;  // while a template is being built
+    bool layoutDirty_ = true;
+    bool transformDirty_ = false;
+    bool transformDirtyBelow_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

@@ -15,6 +15,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
     MarkStructureChanged();
+    if (parent) parent->MarkLayoutDirty();
     return g.get();
 }
 
@@ -43,6 +44,7 @@ void Scene::DestroyImmediate(GameObject* obj) {
     obj->MarkDestroyed();
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
+    if (obj->parent_) obj->parent_->MarkLayoutDirty();
     obj->parent_ = nullptr;
     MarkStructureChanged();
 }
@@ -153,6 +155,7 @@ GameObject* Scene::Build(const nlohmann::json& node, GameObject* parent) {
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
     MarkStructureChanged();
+    if (parent) parent->MarkLayoutDirty();
     g->activeSelf_ = node.value("active", true);
     if (node.contains("position")) g->localPosition = ReadVec3(node["position"], {});
     if (node.contains("scale")) g->localScale = ReadVec3(node["scale"], {1, 1, 1});
@@ -197,6 +200,7 @@ GameObject* Scene::Instantiate(const nlohmann::json& tmpl, GameObject* parent) {
             if ((*it)->suppressHooks_) {
                 list.erase(it);
                 MarkStructureChanged();
+                if (parent) parent->MarkLayoutDirty();
                 break;
             }
         throw;
@@ -222,6 +226,7 @@ GameObject* Scene::CloneTree(const GameObject* original, GameObject* parent) {
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
     MarkStructureChanged();
+    if (parent) parent->MarkLayoutDirty();
     g->activeSelf_ = original->activeSelf_;
     g->localPosition = original->localPosition;
     g->localScale = original->localScale;

@@ -13,6 +13,9 @@
 
 namespace engine {
 
+bool Canvas::layoutEveryFrame_ = false;
+long long Canvas::totalLayoutPasses_ = 0;
+
 void Canvas::Deserialize(const nlohmann::json& j) {
     std::string mode = j.value("renderMode", std::string("ScreenSpaceCamera"));
     renderMode = mode == "WorldSpace" ? CanvasRenderMode::WorldSpace : CanvasRenderMode::ScreenSpaceCamera;
@@ -89,10 +92,10 @@ void SetPositionUnder(GameObject* g, const ParentState& p, Vector3 world) {
                         world.z - pp.z};
 }
 
-// Moves the object to its rectangle's pivot and fits its text, then its children; the same steps
-// as asking each object's rect transform, top down.
-void SyncNode(GameObject* g, const ParentState& parent) {
-    if (!g->activeSelf() || g->destroyed()) return;
+// Moves the object to its rectangle's pivot and fits its text; the same steps as asking the
+// object's rect transform. Returns what its children need to know of it.
+ParentState SyncSelf(GameObject* g, const ParentState& parent) {
+    g->ClearTransformMarks();
     ParentState self;
     self.object = g;
     self.position = PositionUnder(g, parent);
@@ -115,18 +118,37 @@ void SyncNode(GameObject* g, const ParentState& parent) {
         if (auto* t = g->GetComponent<Text>()) {
             const Rect& r = self.frame.rect;
             t->boxSize = {r.width, r.height};
-            t->pivot = rt->pivot;
+            t->pivot = rt->pivot();
             t->pixelsPerUnit = s.scale.y != 0 ? 1 / s.scale.y : 1;
         }
     }
+    return self;
+}
+
+// The object and everything below it, top down.
+void SyncNode(GameObject* g, const ParentState& parent) {
+    if (!g->activeSelf() || g->destroyed()) return;
+    const ParentState self = SyncSelf(g, parent);
     for (auto& ch : g->children()) SyncNode(ch.get(), self);
+}
+
+// Only the subtrees of the objects moved or scaled since the last sync, reached down the marked
+// path; the objects on the path are unchanged, so syncing them again writes what they hold.
+void SyncMoved(GameObject* g, const ParentState& parent) {
+    if (!g->activeSelf() || g->destroyed()) return;
+    const ParentState self = SyncSelf(g, parent);
+    for (auto& ch : g->children()) {
+        if (ch->transformDirty())
+            SyncNode(ch.get(), self);
+        else if (ch->transformDirtyBelow())
+            SyncMoved(ch.get(), self);
+    }
 }
 }  // namespace
 
-void Canvas::SyncTree() {
-    GameObject* g = gameObject();
-    if (!g) return;
-    LayoutRebuilder::ForceRebuildLayoutImmediate(g);
+namespace {
+// What the walk knows of the canvas's own parent.
+ParentState ParentStateOf(const GameObject* g) {
     ParentState top;
     if (GameObject* p = g->parent()) {
         top.object = p;
@@ -138,13 +160,59 @@ void Canvas::SyncTree() {
             top.frame = {prt->rect(), prt->space()};
         }
     }
-    SyncNode(g, top);
+    return top;
+}
+}  // namespace
+
+void Canvas::SyncTree() {
+    GameObject* g = gameObject();
+    if (!g) return;
+    // Cleared first: a layout that moved something marks the tree again, so the next frame lays it
+    // out once more, as a tree laid out every frame would settle.
+    g->ClearLayoutDirty();
+    ++layoutPasses_;
+    ++totalLayoutPasses_;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(g);
+    SyncNode(g, ParentStateOf(g));
+    synced_ = PlacingInputs();
+    everSynced_ = true;
+}
+
+Canvas::Inputs Canvas::PlacingInputs() const {
+    Inputs in{};
+    size_t n = 0;
+    auto put = [&](std::initializer_list<float> v) {
+        for (float f : v) in[n++] = f;
+    };
+    const View v = view();
+    put({v.center.x, v.center.y, v.worldHeight, v.pixelRect.x, v.pixelRect.y, v.pixelRect.width, v.pixelRect.height});
+    put({referenceResolution.x, referenceResolution.y, float(int(renderMode))});
+    const GameObject* g = gameObject();
+    put({g->localPosition.x, g->localPosition.y, g->localPosition.z, g->localScale.x, g->localScale.y});
+    if (const GameObject* p = g->parent()) {
+        const Vector3 pp = p->position(), ps = p->lossyScale();
+        put({pp.x, pp.y, pp.z, ps.x, ps.y});
+        if (auto* prt = RectTransform::Of(p)) {
+            const RectFrame f{prt->rect(), prt->space()};
+            put({f.rect.x, f.rect.y, f.rect.width, f.rect.height, f.space.offset.x, f.space.offset.y, f.space.scale.x,
+                 f.space.scale.y});
+        }
+    }
+    return in;
 }
 
 void Canvas::LateUpdate() {
+    GameObject* g = gameObject();
+    if (!g) return;
     // A nested canvas is brought up to date by its root canvas.
-    if (gameObject() && gameObject()->parent() && gameObject()->parent()->GetComponentInParent<Canvas>()) return;
-    SyncTree();
+    if (g->parent() && g->parent()->GetComponentInParent<Canvas>()) return;
+    if (layoutEveryFrame_ || !everSynced_ || g->layoutDirty() || g->transformDirty() || !(PlacingInputs() == synced_)) {
+        SyncTree();
+    } else if (g->transformDirtyBelow()) {
+        // Objects moved or scaled by animations: no layout reads these, their subtrees are synced.
+        ++partialSyncs_;
+        SyncMoved(g, ParentStateOf(g));
+    }
 }
 
 Vector2 Canvas::ScreenToWorld(Vector2 screen) const {

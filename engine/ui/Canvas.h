@@ -2,6 +2,7 @@
 // The root of a UI tree. A screen-space canvas fills the viewport of the camera that draws it, at a
 // reference resolution scaled to the viewport's height; a world-space canvas is a rectangle placed
 // in the world like any object. Widgets below a canvas live in the world units of its camera.
+#include <array>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -45,6 +46,7 @@ public:
     void SetViewOverride(const View& v) {
         viewOverride_ = v;
         hasOverride_ = true;
+        if (gameObject()) gameObject()->MarkLayoutDirty();
     }
 
     // A screen pixel in the camera's world units.
@@ -55,9 +57,22 @@ public:
     // A screen-space canvas without a canvas above it places its own object.
     bool placesItself() const;
     // Brings the tree up to date before drawing: runs the layouts, then moves every object to its
-    // rectangle's pivot and fits texts to their rectangles.
+    // rectangle's pivot and fits texts to their rectangles. A root canvas does it only when its
+    // tree was marked (GameObject::MarkLayoutDirty) or what places it changed (its camera's view,
+    // its resolution and mode, its own and its parent's transform); after objects below only moved
+    // or scaled (GameObject::MarkTransformDirty) it syncs their subtrees; a clean frame does nothing.
     void LateUpdate() override;
+    // The same at once, whether or not anything changed.
     void SyncTree();
+    // How many times this canvas has laid out and synced its tree, and how many times it synced only
+    // the subtrees of objects that moved or scaled.
+    int layoutPasses() const { return layoutPasses_; }
+    int partialSyncs() const { return partialSyncs_; }
+    // The fall-back: every root canvas lays out and syncs its tree in every frame's late pass,
+    // changed or not (to rule the marks out when a picture looks wrong; benches compare the two).
+    static void SetLayoutEveryFrame(bool on) { layoutEveryFrame_ = on; }
+    // Layout passes of all canvases since the start.
+    static long long totalLayoutPasses() { return totalLayoutPasses_; }
     Rect rootRect() const;
     RectSpace rootSpace() const;
 
@@ -66,6 +81,15 @@ private:
     mutable Ref<Camera> cameraCache_;
     View viewOverride_;
     bool hasOverride_ = false;
+    // What placed the tree at its last sync, beside the marks of its objects.
+    using Inputs = std::array<float, 32>;
+    Inputs PlacingInputs() const;
+    Inputs synced_{};
+    bool everSynced_ = false;
+    int layoutPasses_ = 0;
+    int partialSyncs_ = 0;
+    static bool layoutEveryFrame_;
+    static long long totalLayoutPasses_;
 };
 
 }  // namespace engine

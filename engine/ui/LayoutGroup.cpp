@@ -25,6 +25,10 @@ FitMode ReadFit(const nlohmann::json& j, const char* key) {
 }
 }  // namespace
 
+void MarkOwnLayout(const Component* c) {
+    if (GameObject* g = c->gameObject()) g->MarkLayoutDirty();
+}
+
 void LayoutElement::Deserialize(const nlohmann::json& j) {
     preferredWidth = j.value("preferredWidth", preferredWidth);
     preferredHeight = j.value("preferredHeight", preferredHeight);
@@ -48,9 +52,9 @@ void LayoutGroup::LayoutChildren(std::vector<RectTransform*>& out) const {
 }
 
 void LayoutGroup::Place(RectTransform* child, const Rect&, float x, float y, float w, float h) {
-    child->anchorMin = child->anchorMax = {0, 1};
-    child->sizeDelta = {w, h};
-    child->anchoredPosition = {x + child->pivot.x * w, -(y + (1 - child->pivot.y) * h)};
+    child->SetAnchors({0, 1}, {0, 1});
+    child->SetSizeDelta({w, h});
+    child->SetAnchoredPosition({x + child->pivot().x * w, -(y + (1 - child->pivot().y) * h)});
 }
 
 void HorizontalOrVerticalLayoutGroup::Deserialize(const nlohmann::json& j) {

@@ -2,7 +2,9 @@
 // Layouts of the active children of an object: a vertical or horizontal list (LayoutGroup) and a
 // grid (GridLayoutGroup), with padding, spacing and the block's alignment; LayoutElement gives a
 // child its preferred size or takes it out of the layout. The layouts run when the canvas is
-// brought up to date before drawing, or at once through LayoutRebuilder.
+// brought up to date before drawing, or at once through LayoutRebuilder. Whoever changes a
+// layout's settings after its object is built calls its object's MarkLayoutDirty(); switching a
+// layout or fitter on or off marks by itself.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -10,6 +12,9 @@ namespace engine {
 
 class GameObject;
 class RectTransform;
+
+// Marks the component's object for layout.
+void MarkOwnLayout(const Component* c);
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -23,6 +28,8 @@ public:
     float preferredWidth = -1, preferredHeight = -1;  // -1: not set
     bool ignoreLayout = false;
     void Deserialize(const nlohmann::json& j) override;
+    void OnEnable() override { MarkOwnLayout(this); }
+    void OnDisable() override { MarkOwnLayout(this); }
     std::shared_ptr<Component> Clone() const override { return std::make_shared<LayoutElement>(*this); }
 };
 
@@ -34,6 +41,8 @@ public:
     virtual Vector2 PreferredSize() const = 0;
     // Places the children in the object's current rectangle.
     virtual void Arrange() = 0;
+    void OnEnable() override { MarkOwnLayout(this); }
+    void OnDisable() override { MarkOwnLayout(this); }
 
 protected:
     void DeserializeGroup(const nlohmann::json& j);
@@ -95,6 +104,8 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void Deserialize(const nlohmann::json& j) override;
+    void OnEnable() override { MarkOwnLayout(this); }
+    void OnDisable() override { MarkOwnLayout(this); }
     std::shared_ptr<Component> Clone() const override { return std::make_shared<ContentSizeFitter>(*this); }
 };
 

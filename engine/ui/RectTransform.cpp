@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectFrame.h"
 
 namespace engine {
@@ -16,9 +17,10 @@ Vector2 ReadVec2(const nlohmann::json& j, const char* key, Vector2 def) {
 }
 // The pivot's point in the parent's rectangle before the anchored position.
 Vector2 AnchorPoint(const RectTransform& t, const Rect& pr) {
-    Vector2 aMin{pr.x + t.anchorMin.x * pr.width, pr.y + t.anchorMin.y * pr.height};
-    Vector2 aMax{pr.x + t.anchorMax.x * pr.width, pr.y + t.anchorMax.y * pr.height};
-    return {aMin.x + (aMax.x - aMin.x) * t.pivot.x, aMin.y + (aMax.y - aMin.y) * t.pivot.y};
+    const Vector2 &mn = t.anchorMin(), &mx = t.anchorMax(), &pv = t.pivot();
+    Vector2 aMin{pr.x + mn.x * pr.width, pr.y + mn.y * pr.height};
+    Vector2 aMax{pr.x + mx.x * pr.width, pr.y + mx.y * pr.height};
+    return {aMin.x + (aMax.x - aMin.x) * pv.x, aMin.y + (aMax.y - aMin.y) * pv.y};
 }
 Canvas* SelfPlacingCanvas(const GameObject* g) {
     auto* c = g->GetComponent<Canvas>();
@@ -29,15 +31,30 @@ Canvas* SelfPlacingCanvas(const GameObject* g) {
 void RectTransform::Deserialize(const nlohmann::json& j) {
     // "stretch" fills the parent: anchors 0..1 and no size of its own.
     if (j.value("stretch", false)) {
-        anchorMin = {0, 0};
-        anchorMax = {1, 1};
-        sizeDelta = {0, 0};
+        anchorMin_ = {0, 0};
+        anchorMax_ = {1, 1};
+        sizeDelta_ = {0, 0};
     }
-    anchorMin = ReadVec2(j, "anchorMin", anchorMin);
-    anchorMax = ReadVec2(j, "anchorMax", anchorMax);
-    pivot = ReadVec2(j, "pivot", pivot);
-    anchoredPosition = ReadVec2(j, "anchoredPosition", anchoredPosition);
-    sizeDelta = ReadVec2(j, "sizeDelta", sizeDelta);
+    anchorMin_ = ReadVec2(j, "anchorMin", anchorMin_);
+    anchorMax_ = ReadVec2(j, "anchorMax", anchorMax_);
+    pivot_ = ReadVec2(j, "pivot", pivot_);
+    anchoredPosition_ = ReadVec2(j, "anchoredPosition", anchoredPosition_);
+    sizeDelta_ = ReadVec2(j, "sizeDelta", sizeDelta_);
+    MarkDirty();
+}
+
+void RectTransform::MarkDirty() {
+    if (GameObject* g = gameObject()) g->MarkLayoutDirty();
+}
+
+void RectTransform::MarkMoved() {
+    GameObject* g = gameObject();
+    if (!g) return;
+    // A layout group places its children: moving one lays the group out again, as every frame did.
+    if (g->parent() && g->parent()->GetComponent<LayoutGroup>())
+        g->MarkLayoutDirty();
+    else
+        g->MarkTransformDirty();
 }
 
 RectTransform* RectTransform::Of(const GameObject* g) {
@@ -61,25 +78,27 @@ RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent, cons
                            const Vector3& position, const Vector3& lossyScale) {
     if (selfPlacing) return {selfPlacing->rootRect(), selfPlacing->rootSpace()};
     GameObject* g = t.gameObject();
-    Vector2 size = t.sizeDelta;
+    Vector2 size = t.sizeDelta();
     RectSpace s;
     if (parent) {
         const Rect& pr = parent->rect;
-        size.x += (t.anchorMax.x - t.anchorMin.x) * pr.width;
-        size.y += (t.anchorMax.y - t.anchorMin.y) * pr.height;
-        Vector2 pivotInParent = AnchorPoint(t, pr) + t.anchoredPosition;
+        size.x += (t.anchorMax().x - t.anchorMin().x) * pr.width;
+        size.y += (t.anchorMax().y - t.anchorMin().y) * pr.height;
+        Vector2 pivotInParent = AnchorPoint(t, pr) + t.anchoredPosition();
         const RectSpace& ps = parent->space;
         s = {ps.ToWorld(pivotInParent), {ps.scale.x * g->localScale.x, ps.scale.y * g->localScale.y}};
     } else {
         s = {{position.x, position.y}, {lossyScale.x, lossyScale.y}};
     }
-    return {{-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y}, s};
+    return {{-t.pivot().x * size.x, -t.pivot().y * size.y, size.x, size.y}, s};
 }
 
 RectFrame ComputeRectFrame(const RectTransform& t, const RectFrame* parent) {
     GameObject* g = t.gameObject();
-    if (!g)
-        return {{-t.pivot.x * t.sizeDelta.x, -t.pivot.y * t.sizeDelta.y, t.sizeDelta.x, t.sizeDelta.y}, {}};
+    if (!g) {
+        const Vector2 &pv = t.pivot(), &sd = t.sizeDelta();
+        return {{-pv.x * sd.x, -pv.y * sd.y, sd.x, sd.y}, {}};
+    }
     if (auto* c = SelfPlacingCanvas(g)) return ComputeRectFrame(t, nullptr, c, {}, {});
     if (parent) return ComputeRectFrame(t, parent, nullptr, {}, {});
     return ComputeRectFrame(t, nullptr, nullptr, g->position(), g->lossyScale());
@@ -129,9 +148,9 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     RectSpace ps;
     bool hasParent = ParentFrame(pr, ps);
     if (axis == 0)
-        sizeDelta.x = size - (hasParent ? (anchorMax.x - anchorMin.x) * pr.width : 0);
+        SetSizeDelta({size - (hasParent ? (anchorMax_.x - anchorMin_.x) * pr.width : 0), sizeDelta_.y});
     else
-        sizeDelta.y = size - (hasParent ? (anchorMax.y - anchorMin.y) * pr.height : 0);
+        SetSizeDelta({sizeDelta_.x, size - (hasParent ? (anchorMax_.y - anchorMin_.y) * pr.height : 0)});
 }
 
 Canvas* RectTransform::canvas() const {
@@ -147,9 +166,10 @@ void RectTransform::SetParent(GameObject* parent, bool worldPositionStays) {
     Rect pr;
     RectSpace ps;
     if (ParentFrame(pr, ps)) {
-        anchoredPosition = ps.ToLocal(before.offset) - AnchorReference(pr);
+        SetAnchoredPosition(ps.ToLocal(before.offset) - AnchorReference(pr));
         g->localScale.x = ps.scale.x != 0 ? before.scale.x / ps.scale.x : 0;
         g->localScale.y = ps.scale.y != 0 ? before.scale.y / ps.scale.y : 0;
+        g->MarkLayoutDirty();
     } else {
         g->setPosition({before.offset.x, before.offset.y, g->position().z});
     }

@@ -23,11 +23,30 @@ struct RectSpace {
 
 class RectTransform : public Component {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
+    // The placement's fields. The setters mark the object's canvas for layout (see
+    // GameObject::MarkLayoutDirty): the canvas lays out and syncs its tree only after a change.
+    const Vector2& anchorMin() const { return anchorMin_; }
+    const Vector2& anchorMax() const { return anchorMax_; }
+    const Vector2& pivot() const { return pivot_; }
+    const Vector2& anchoredPosition() const { return anchoredPosition_; }
+    const Vector2& sizeDelta() const { return sizeDelta_; }
+    void SetAnchorMin(Vector2 v) { Set(anchorMin_, v); }
+    void SetAnchorMax(Vector2 v) { Set(anchorMax_, v); }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        Set(anchorMin_, min);
+        Set(anchorMax_, max);
+    }
+    void SetPivot(Vector2 v) { Set(pivot_, v); }
+    // The anchored position moves the rectangle without changing any size: outside a layout group
+    // only the object's subtree is synced again (no layout reads it).
+    void SetAnchoredPosition(Vector2 v) {
+        if (anchoredPosition_ == v) return;
+        anchoredPosition_ = v;
+        MarkMoved();
+    }
+    void SetAnchoredPositionX(float x) { SetAnchoredPosition({x, anchoredPosition_.y}); }
+    void SetAnchoredPositionY(float y) { SetAnchoredPosition({anchoredPosition_.x, y}); }
+    void SetSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
 
     void Deserialize(const nlohmann::json& j) override;
     std::shared_ptr<Component> Clone() const override { return std::make_shared<RectTransform>(*this); }
@@ -58,6 +77,18 @@ public:
     static RectTransform* Of(const GameObject* g);
 
 private:
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 anchoredPosition_{0, 0};
+    Vector2 sizeDelta_{100, 100};
+    void Set(Vector2& field, Vector2 v) {
+        if (field.x == v.x && field.y == v.y) return;
+        field = v;
+        MarkDirty();
+    }
+    void MarkDirty();
+    void MarkMoved();
     // The parent's own rectangle and space, when the parent places this one.
     bool ParentFrame(Rect& parentRect, RectSpace& parentSpace) const;
     Vector2 AnchorReference(const Rect& parentRect) const;

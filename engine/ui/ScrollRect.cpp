@@ -63,13 +63,15 @@ void ScrollRect::OnScroll(float steps) {
 
 void ScrollRect::MoveContent(Vector2 worldDelta) {
     if (!content || !content->gameObject()) return;
-    Vector2 before = content->anchoredPosition;
+    Vector2 before = content->anchoredPosition();
     RectTransform* parent = RectTransform::Of(content->gameObject()->parent());
     Vector2 s = parent ? parent->space().scale : Vector2{1, 1};
-    if (horizontal && s.x != 0) content->anchoredPosition.x += worldDelta.x / s.x;
-    if (vertical && s.y != 0) content->anchoredPosition.y += worldDelta.y / s.y;
+    Vector2 at = before;
+    if (horizontal && s.x != 0) at.x += worldDelta.x / s.x;
+    if (vertical && s.y != 0) at.y += worldDelta.y / s.y;
+    content->SetAnchoredPosition(at);
     ClampContent();
-    if (!(content->anchoredPosition == before))
+    if (!(content->anchoredPosition() == before))
         onValueChanged.Invoke({horizontalNormalizedPosition(), verticalNormalizedPosition()});
 }
 
@@ -92,8 +94,10 @@ void ScrollRect::ClampContent() {
         shiftX = r.x - c.x;
     else if (c.x + c.width < r.x + r.width)
         shiftX = (r.x + r.width) - (c.x + c.width);
-    if (s.y != 0) content->anchoredPosition.y += shiftY / s.y;
-    if (s.x != 0) content->anchoredPosition.x += shiftX / s.x;
+    Vector2 at = content->anchoredPosition();
+    if (s.y != 0) at.y += shiftY / s.y;
+    if (s.x != 0) at.x += shiftX / s.x;
+    content->SetAnchoredPosition(at);
 }
 
 float ScrollRect::verticalNormalizedPosition() const {

@@ -92,7 +92,7 @@ void Slider::UpdateVisuals() {
     int axis = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom ? 1 : 0;
     auto place = [&](RectTransform* rt, bool isFill) {
         if (!rt) return;
-        Vector2 mn = isFill ? Vector2{0, 0} : rt->anchorMin, mx = isFill ? Vector2{1, 1} : rt->anchorMax;
+        Vector2 mn = isFill ? Vector2{0, 0} : rt->anchorMin(), mx = isFill ? Vector2{1, 1} : rt->anchorMax();
         float lo = reverse ? 1 - n : 0, hi = reverse ? 1 : n;
         if (!isFill) lo = hi = reverse ? 1 - n : n;
         if (axis == 0) {
@@ -102,8 +102,8 @@ void Slider::UpdateVisuals() {
             mn.y = lo;
             mx.y = hi;
         }
-        rt->anchorMin = mn;
-        rt->anchorMax = mx;
+        rt->SetAnchorMin(mn);
+        rt->SetAnchorMax(mx);
     };
     place(fillRect, true);
     place(handleRect, false);

@@ -69,10 +69,10 @@ void UiImage::Draw(DrawContext& ctx) {
         float a = src.width / src.height;
         if (dst.width / dst.height > a) {
             float w = dst.height * a;
-            dst = {dst.x + (dst.width - w) * rt->pivot.x, dst.y, w, dst.height};
+            dst = {dst.x + (dst.width - w) * rt->pivot().x, dst.y, w, dst.height};
         } else {
             float h = dst.width / a;
-            dst = {dst.x, dst.y + (dst.height - h) * rt->pivot.y, dst.width, h};
+            dst = {dst.x, dst.y + (dst.height - h) * rt->pivot().y, dst.width, h};
         }
     }
     if (type == ImageType::Filled) {

@@ -26,12 +26,12 @@ void UIExtender::InitWaitClick(engine::GameObject* marker) {
     auto* rect = marker->GetComponent<engine::RectTransform>();
     if (!rect) return;
     engine::Ref<engine::RectTransform> ref(rect);
-    const float y = rect->anchoredPosition.y;
+    const float y = rect->anchoredPosition().y;
     engine::Runtime::Current()
         .tweens()
-        .To([ref, y] { return ref ? ref->anchoredPosition.y : y; },
+        .To([ref, y] { return ref ? ref->anchoredPosition().y : y; },
             [ref](float v) {
-                if (ref) ref->anchoredPosition.y = v;
+                if (ref) ref->SetAnchoredPositionY(v);
             },
             y - 20, 0.2f)
         .SetEase(engine::Ease::Linear)

@@ -28,7 +28,7 @@ protected:
     UI_CalibrationGraphic* Ticks(float width, float height) {
         engine::GameObject* g = eng->rt().scene().CreateObject("刻度");
         auto* rt = g->AddComponent<engine::RectTransform>();
-        rt->sizeDelta = {width, height};
+        rt->SetSizeDelta({width, height});
         return g->AddComponent<UI_CalibrationGraphic>();
     }
     static int LargeTicks(const UI_CalibrationGraphic& t) {

@@ -85,7 +85,7 @@ TEST_F(CursorSideTest, PanelsGoToTheSideAwayFromTheCursor) {
         Step();
         EXPECT_EQ(w->menuIsLeft, c.windowLeft);
         EXPECT_EQ(ParentOf(v.menu), (c.windowLeft ? v.left : v.right)->gameObject());
-        EXPECT_EQ(v.menu->anchoredPosition, (engine::Vector2{0, 0}));
+        EXPECT_EQ(v.menu->anchoredPosition(), (engine::Vector2{0, 0}));
         EXPECT_EQ(hud->menuIsLeft, c.hudLeft);
         for (auto* set : {&m.快速操作面板, &m.地形属性面板, &m.角色简易信息面板})
             EXPECT_EQ(ParentOf(set->ui), (c.hudLeft ? set->left : set->right)->gameObject());

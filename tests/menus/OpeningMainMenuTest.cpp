@@ -128,7 +128,7 @@ TEST_F(MenusTest, AReturnFromAPageKeepsTheMenuMusicGoing) {
     auto* about = Page<UI_About_Controller>();
     ASSERT_NE(about, nullptr);
     driver->Step(40);
-    EXPECT_GT(about->view->尺寸内容->sizeDelta.y, about->view->尺寸日志->rect().height);
+    EXPECT_GT(about->view->尺寸内容->sizeDelta().y, about->view->尺寸日志->rect().height);
     about->Close();
     EXPECT_EQ(Page<UI_MainMenu_Controller>(), menu);
     EXPECT_EQ(Global::AUDIO->currentMusicID, "BGM_MainMenu");

@@ -26,7 +26,7 @@ void PlainSyncNode(GameObject* g) {
         if (auto* t = g->GetComponent<Text>()) {
             Rect r = rt->rect();
             t->boxSize = {r.width, r.height};
-            t->pivot = rt->pivot;
+            t->pivot = rt->pivot();
             t->pixelsPerUnit = s.scale.y != 0 ? 1 / s.scale.y : 1;
         }
     }
@@ -130,7 +130,7 @@ TEST_F(CanvasSyncEqualityTest, SamePositionsAndTextBoxesAsEachRectTransformAsked
             const Vector2 moved{Real(-100, 100), Real(-100, 100)};
             for (GameObject* g : {fa[k], pa[k]}) {
                 g->localScale = scale;
-                if (auto* rt = RectTransform::Of(g)) rt->anchoredPosition = moved;
+                if (auto* rt = RectTransform::Of(g)) rt->SetAnchoredPosition(moved);
             }
         }
         scene.DestroyImmediate(fast);

@@ -48,15 +48,15 @@ void FireAroundAttack(EM_TriggerTime time) {
 void SlideBattleRoot(float x, std::function<void()> done) {
     engine::Ref<engine::RectTransform> root = Global::SHOW->battleRoot;
     if (!root || !engine::Runtime::HasCurrent()) {
-        if (root) root->anchoredPosition.x = x;
+        if (root) root->SetAnchoredPositionX(x);
         if (done) done();
         return;
     }
-    const float from = root->anchoredPosition.x;
+    const float from = root->anchoredPosition().x;
     auto& tween = engine::Runtime::Current().tweens().To(
-        [root, from] { return root ? root->anchoredPosition.x : from; },
+        [root, from] { return root ? root->anchoredPosition().x : from; },
         [root](float v) {
-            if (root) root->anchoredPosition.x = v;
+            if (root) root->SetAnchoredPositionX(v);
         },
         x, 0.4f);
     if (done) tween.OnComplete(std::move(done));

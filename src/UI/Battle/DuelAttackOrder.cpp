@@ -49,6 +49,7 @@ void DuelAttackOrder::Build(const std::vector<std::shared_ptr<Battle>>& battles,
         entry->gameObject()->GetComponentsInChildren<engine::UiImage>(images, true);
         images_.push_back(std::move(images));
         entry->gameObject()->localScale = {1, 1, 1};
+        entry->gameObject()->MarkLayoutDirty();
     }
 }
 
@@ -78,6 +79,7 @@ void DuelAttackOrder::AddMarks(const Battle& battle, bool leftAttacker, UI_DuelP
         if (!placed) continue;
         if (entry.特效列表) placed->SetParent(entry.特效列表, false);
         placed->localScale = scale;
+        placed->MarkLayoutDirty();
     }
 }
 

@@ -297,8 +297,7 @@ void UI_DuelPrepare_Controller::RefreshDuelData_WeaponInfo() {
             SetText(item->物品特殊效果描述, affix->effectDescription);
             Show(item->物品特殊效果信息, true);
             if (v->物品详细信息页面位置)
-                v->物品详细信息页面位置->anchoredPosition.x =
-                    std::abs(v->物品详细信息页面位置->anchoredPosition.x);
+                v->物品详细信息页面位置->SetAnchoredPositionX(std::abs(v->物品详细信息页面位置->anchoredPosition().x));
             UIExtender::PlaySound(v->soundClick);
         });
     }
@@ -326,8 +325,8 @@ void UI_DuelPrepare_Controller::RefreshDuelData_RoleBattleInfo(UI_DuelPrepare_Vi
             UIExtender::ShowDetail(v->物品详细信息页面, *item->database, item->Durability,
                                    Mask(isRight ? 13 : 11), Mask(isRight ? 12 : 10));
             if (v->物品详细信息页面位置) {
-                const float x = std::abs(v->物品详细信息页面位置->anchoredPosition.x);
-                v->物品详细信息页面位置->anchoredPosition.x = isRight ? -x : x;
+                const float x = std::abs(v->物品详细信息页面位置->anchoredPosition().x);
+                v->物品详细信息页面位置->SetAnchoredPositionX(isRight ? -x : x);
             }
             UIExtender::PlaySound(v->soundClick);
         });

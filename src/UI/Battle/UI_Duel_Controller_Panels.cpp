@@ -74,8 +74,8 @@ void UI_Duel_Controller::UI_Role(bool isLeft) {
         DuelSideWidgets& place = isLeft ? v->left : v->right;
         place.角色立绘位置 = {isLeft ? -scale * width : scale * width, 0};
         if (auto* rt = engine::RectTransform::Of(w.角色立绘->gameObject())) {
-            rt->sizeDelta = {scale * width, scale * height};
-            rt->anchoredPosition = place.角色立绘位置;
+            rt->SetSizeDelta({scale * width, scale * height});
+            rt->SetAnchoredPosition(place.角色立绘位置);
         }
     }
     UIExtender::SetSprite(w.角色头像, u->Icon);

@@ -206,7 +206,7 @@ void UI_MapPreview_Controller::UpdateMenuPosition(float x) {
         engine::GameObject* anchor = left ? set.left : set.right;
         if (!set.ui || !anchor) return;
         set.ui->SetParent(anchor, true);
-        if (auto* rect = set.ui->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+        if (auto* rect = set.ui->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
     };
     if (x < MENU_X && menuIsLeft) {
         menuIsLeft = false;

@@ -324,7 +324,7 @@ void UI_Market_Controller::ShowItemDetail(const SO_Item& asset, int durability, 
     const auto& masks = SO_Config::CONFIG->masks;
     auto mask = [&masks](int i) { return i < int(masks.size()) ? masks[i] : std::string(); };
     UIExtender::ShowDetail(detail, asset, durability, mask(weaponMask), mask(itemMask));
-    if (detail->详细物品信息位置) detail->详细物品信息位置->anchoredPosition = at;
+    if (detail->详细物品信息位置) detail->详细物品信息位置->SetAnchoredPosition(at);
 }
 
 void UI_Market_Controller::商店(const std::shared_ptr<SO_Item>& item, UI_Market_Item_View* itemView) {

@@ -153,7 +153,7 @@ void UI_SetOriginPosition_Controller::SwapPos() {
 void UI_SetOriginPosition_Controller::MoveUnder(engine::GameObject* panel, engine::GameObject* anchor) {
     if (!panel || !anchor) return;
     panel->SetParent(anchor, true);
-    if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->anchoredPosition = {0, 0};
+    if (auto* rect = panel->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
 }
 
 void UI_SetOriginPosition_Controller::UpdateMenuPosition() {

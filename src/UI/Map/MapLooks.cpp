@@ -42,7 +42,7 @@ void BindButton(engine::Button* button, std::function<void()> action) {
 void PlaceUnder(engine::RectTransform* panel, engine::RectTransform* anchor) {
     if (!panel || !anchor) return;
     panel->SetParent(anchor->gameObject(), false);
-    panel->anchoredPosition = {0, 0};
+    panel->SetAnchoredPosition({0, 0});
 }
 
 std::optional<bool> SideSwitch(bool isLeft, float viewportX, float threshold) {
@@ -66,7 +66,7 @@ void ShowPortrait(engine::UiImage* image, const std::string& address) {
     image->setEnabled(true);
     image->SetNativeSize();
     const float half = image->sprite->texture ? image->sprite->texture->height() / 2.0f : 0.0f;
-    if (auto* rect = engine::RectTransform::Of(image->gameObject())) rect->anchoredPosition = {0, half};
+    if (auto* rect = engine::RectTransform::Of(image->gameObject())) rect->SetAnchoredPosition({0, half});
 }
 
 }  // namespace Marovane::Runtime::MapLooks

@@ -74,9 +74,9 @@ void UI_Swap_Controller::InitUI(UI_Swap_Controller_Data& data) {
     if (!portrait || !portrait->sprite || !portrait->sprite->texture) return;
     portrait->SetNativeSize();
     if (auto* rect = engine::RectTransform::Of(portrait->gameObject())) {
-        rect->sizeDelta = FitPortrait(float(portrait->sprite->texture->width()),
-                                      float(portrait->sprite->texture->height()));
-        rect->anchoredPosition = {0, 0};
+        rect->SetSizeDelta(FitPortrait(float(portrait->sprite->texture->width()),
+                                      float(portrait->sprite->texture->height())));
+        rect->SetAnchoredPosition({0, 0});
     }
 }
 

@@ -62,7 +62,7 @@ void Mono_Dropdown::OnInit() {
 }
 
 void Mono_Dropdown::OnOpen(std::vector<Dropdown_ItemData> dataList, int currentIndex) {
-    if (listRect) listRectX = listRect->sizeDelta.x;
+    if (listRect) listRectX = listRect->sizeDelta().x;
     SetHeight(0);
     itemDataList = std::move(dataList);
     if (itemDataList.empty()) {
@@ -114,12 +114,12 @@ bool Mono_Dropdown::IsOpen() const {
 }
 
 float Mono_Dropdown::Height() const {
-    return listRect ? listRect->sizeDelta.y : 0.0f;
+    return listRect ? listRect->sizeDelta().y : 0.0f;
 }
 
 void Mono_Dropdown::SetHeight(float h) {
     if (!listRect) return;
-    listRect->sizeDelta = {listRectX, h};
+    listRect->SetSizeDelta({listRectX, h});
     // A list without height (or below it, for the one frame a fold overshoots) draws no frame; the
     // object stays active, so that its entries are made and filled while it is folded.
     if (auto* frame = listRect->gameObject()->GetComponent<engine::UiImage>()) frame->setEnabled(h > 0);

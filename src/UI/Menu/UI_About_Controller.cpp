@@ -48,9 +48,9 @@ void UI_About_Controller::OnUpdate() {
     if (sinceInit < FIT_DELAY_SECONDS) return;
     sinceInit = -1;
     if (view && view->尺寸内容 && view->尺寸日志) {
-        auto size = view->尺寸内容->sizeDelta;
+        auto size = view->尺寸内容->sizeDelta();
         size.y = view->尺寸日志->rect().height + float(view->heightExtender);
-        view->尺寸内容->sizeDelta = size;
+        view->尺寸内容->SetSizeDelta(size);
     }
 }
 

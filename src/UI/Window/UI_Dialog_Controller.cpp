@@ -102,7 +102,7 @@ void UI_Dialog_Controller::SetSprite(engine::UiImage* image, const std::string& 
     UIExtender::SetSprite(image, sprite);
     image->SetNativeSize();
     if (auto* rect = image->rectTransform(); rect && image->sprite && image->sprite->texture)
-        rect->anchoredPosition.y = float(image->sprite->texture->height()) / 2;
+        rect->SetAnchoredPositionY(float(image->sprite->texture->height()) / 2);
     const float c = PortraitShade(isBlack, isEnable);
     image->color = engine::Color{c, c, c, 1};
 }

@@ -99,6 +99,7 @@ private:
         g->localPosition = prefab_->localPosition;
         g->localScale = prefab_->localScale;
         g->localAngle = prefab_->localAngle;
+        g->MarkLayoutDirty();
         T* entry = g->GetComponent<T>();
         if (!entry) {
             DebugUtil::LogError("SceneObjectPool : 模板 " + prefab_->name() + " 没有列表项组件, 无法创建!",
