@@ -78,7 +78,9 @@ TEST(FastJson, EveryContentFileReadsToTheSameDocument) {
 }
 
 TEST(FastJson, EdgeCasesAndDamagedTextsReadAlike) {
-    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    // Beyond the fast reader's 1,024 levels, so nlohmann's parser takes over (the comparison recurses
+    // once per level: a much deeper text overflows a sanitized build's stack).
+    const std::string deep = std::string(1100, '[') + std::string(1100, ']');
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"repeated key", R"({"a":1,"b":[true,false,null],"a":{"c":"d"}})"},
         {"integers", "[0, -0, 7, -7, 4294967295, 4294967296, -2147483649, 18446744073709551615, -9223372036854775808]"},
