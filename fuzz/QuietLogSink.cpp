@@ -9,6 +9,6 @@ LogSink& LogSink::Default() {
     return sink;
 }
 
-void LogSink::Write(LogLevel, const std::string&) {}
+void LogSink::Write(LogLevel, std::string_view) {}
 
 }  // namespace engine
