@@ -296,9 +296,14 @@ const std::vector<std::pair<const char*, std::function<bool(Game&)>>>& Steps() {
          }},
         {"the level-up window over the map",
          [](Game& g) {
-             if (auto* exp = Game::Windows().Preload<UI_Exp_Controller>()) exp->OnClickOK();
-             if (!g.Until([] { return !Game::IsOpen<UI_Exp_Controller>() && Game::StateIs("State_SelectTerrain"); },
-                          1800, "the map after the duel"))
+             // Each side that lives gets its experience window; the duel pages close after the last.
+             if (!g.Until(
+                     [] {
+                         if (Game::IsOpen<UI_Exp_Controller>()) Game::Windows().Preload<UI_Exp_Controller>()->OnClickOK();
+                         return !Game::IsOpen<UI_Exp_Controller>() && Game::PageIs<UI_Map_Controller>() &&
+                                Game::StateIs("State_SelectTerrain");
+                     },
+                     1800, "the map after the duel"))
                  return false;
              if (!Game::Windows().Open<UI_LevelUp_Controller>(std::shared_ptr<Role>(Global::ROLE->GetHero())))
                  return false;

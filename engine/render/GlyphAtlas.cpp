@@ -59,7 +59,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(char32_t cp, int pixelSize, bool bold) 
             Image& dst = page->mutableImage();
             for (int r = 0; r < img.height; ++r)
                 std::copy_n(&img.at(0, r), img.width, &dst.at(x, y + r));
-            page->Apply();
+            page->Apply(x, y, img.width, img.height);
             e.page = page;
             e.rect = {float(x), float(y), float(img.width), float(img.height)};
         }

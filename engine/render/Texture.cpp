@@ -50,6 +50,38 @@ void Texture::SetPixel(int x, int y, Color32 c) {
     if (img.Contains(x, y)) img.at(x, y) = c;
 }
 
+namespace {
+// Changed rectangles kept per texture (a page of glyphs gets a few hundred when a screen opens).
+constexpr size_t kKeptChanges = 1024;
+}  // namespace
+
+void Texture::Apply() {
+    ++version_;
+    changes_.clear();
+    loggedFrom_ = version_;
+}
+
+void Texture::Apply(int x, int y, int width, int height) {
+    // Pixels added to a texture that has transparent ones leave it so (what a glyph page is).
+    const bool stillTranslucent = opaqueVersion_ == version_ && !opaque_;
+    ++version_;
+    if (stillTranslucent) opaqueVersion_ = version_;
+    changes_.push_back({version_, x, y, width, height});
+    if (changes_.size() > kKeptChanges) {
+        // The older half let go at once.
+        changes_.erase(changes_.begin(), changes_.begin() + long(kKeptChanges / 2));
+        loggedFrom_ = changes_.front().version - 1;
+    }
+}
+
+bool Texture::ChangedSince(uint32_t version, int x, int y, int width, int height) const {
+    if (version == version_) return false;
+    if (version < loggedFrom_ || version > version_) return true;
+    for (auto c = changes_.rbegin(); c != changes_.rend() && c->version > version; ++c)
+        if (c->x < x + width && x < c->x + c->width && c->y < y + height && y < c->y + c->height) return true;
+    return false;
+}
+
 bool Texture::opaque() const {
     if (opaqueVersion_ != version_) {
         const Image& img = Pixels();

@@ -40,7 +40,13 @@ public:
     const Image& image() const { return Pixels(); }
     Image& mutableImage() { return Pixels(); }
     // Marks the pixels changed: drawing backends upload them again before the next draw.
-    void Apply() { ++version_; }
+    void Apply();
+    // Marks only a rectangle of the pixels changed (a glyph added to an atlas page): a backend's
+    // copies of other parts of the texture stay as they are.
+    void Apply(int x, int y, int width, int height);
+    // Whether pixels inside the rectangle may have changed since the given version (true when that
+    // is not known: a version before the last plain Apply or before the changes kept in memory).
+    bool ChangedSince(uint32_t version, int x, int y, int width, int height) const;
 
     // A process-wide identity (backends key their uploaded copies by it) and the upload version.
     uint64_t id() const { return id_; }
@@ -64,6 +70,14 @@ private:
     mutable int width_ = 0, height_ = 0;
     uint64_t id_;
     uint32_t version_ = 1;
+    // The rectangles changed by the latest versions (the last few), each with the version it made;
+    // every change after version loggedFrom_ is among them.
+    struct Change {
+        uint32_t version;
+        int x, y, width, height;
+    };
+    std::vector<Change> changes_;
+    uint32_t loggedFrom_ = 1;
     mutable uint32_t opaqueVersion_ = 0;
     mutable bool opaque_ = false;
 };

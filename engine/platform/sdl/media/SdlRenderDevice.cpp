@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
+#include "engine/platform/sdl/media/PixelRows.h"
 #include "engine/platform/sdl/media/SdlMedia.h"
 
 namespace engine {
@@ -82,6 +85,9 @@ bool IsSoftware(SDL_Renderer* r) {
     return r && SDL_GetRendererInfo(r, &info) == 0 &&
            ((info.flags & SDL_RENDERER_SOFTWARE) || std::strcmp(info.name, "software") == 0);
 }
+
+// The rows of a band a region is drawn in on a surface: about 240 KB of a 1920-pixel-wide target.
+constexpr int kBandRows = 32;
 
 // Regions past this count are merged into their bounding box; regions covering more than this
 // share of the target are drawn as the whole target.
@@ -250,36 +256,63 @@ void SdlRenderDevice::Flush() {
 void SdlRenderDevice::Draw(const std::vector<SDL_Rect>& regions) {
     drawnPixels_ = 0;
     drawCount_ = 0;
+    // On a surface drawn by the device itself, a region is drawn in bands of rows, each with every
+    // draw that reaches it: the band's pixels stay in the cache through all their layers (a frame
+    // drawn whole is otherwise a pass over the whole target, 8 MB, for each full-screen layer).
+    // Every draw puts the same pixels under a clip as without it, so the bands change nothing.
+    const int bandRows = ownCopies_ ? kBandRows : std::numeric_limits<int>::max();
     for (const SDL_Rect& region : regions) {
         if (Empty(region)) continue;
         drawnPixels_ += Area(region);
-        // From the last draw down: one wholly under a later opaque draw is not drawn. The covers
-        // kept are the largest few.
-        skip_.assign(pending_.size(), 0);
-        covers_.clear();
-        for (size_t i = pending_.size(); i-- > 0;) {
-            const Command& c = pending_[i];
-            const SDL_Rect seen = Intersect(c.bounds, region);
-            bool hidden = Empty(seen);
-            for (size_t k = 0; !hidden && k < covers_.size(); ++k) hidden = Inside(seen, covers_[k]);
-            skip_[i] = hidden;
-            if (hidden || !c.covers) continue;
-            if (covers_.size() < 8) {
-                covers_.push_back(seen);
-            } else {
-                auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
-                    return Area(a) < Area(b);
-                });
-                if (Area(*smallest) < Area(seen)) *smallest = seen;
-            }
+        const int bands = int((long(region.h) + bandRows - 1) / bandRows);
+        if (bands_.size() < size_t(bands)) bands_.resize(size_t(bands));
+        for (int b = 0; b < bands; ++b) bands_[size_t(b)].clear();
+        for (size_t i = 0; i < pending_.size(); ++i) {
+            const SDL_Rect seen = Intersect(pending_[i].bounds, region);
+            if (Empty(seen)) continue;
+            const int first = (seen.y - region.y) / bandRows, last = (seen.y + seen.h - 1 - region.y) / bandRows;
+            for (int b = first; b <= last; ++b) bands_[size_t(b)].push_back(uint32_t(i));
         }
-        for (size_t i = 0; i < pending_.size(); ++i)
-            if (!skip_[i]) {
-                Execute(pending_[i], Intersect(pending_[i].clip, region));
-                ++drawCount_;
-            }
+        counted_.assign(pending_.size(), 0);
+        for (int b = 0; b < bands; ++b) {
+            const int top = region.y + int(std::min(long(b) * bandRows, long(region.h)));
+            const SDL_Rect band{region.x, top, region.w, std::min(bandRows, region.y + region.h - top)};
+            DrawBand(band, bands_[size_t(b)]);
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderDevice::DrawBand(const SDL_Rect& band, const std::vector<uint32_t>& draws) {
+    // From the last draw down: one wholly under a later opaque draw is not drawn. The covers kept
+    // are the largest few.
+    skip_.assign(draws.size(), 0);
+    covers_.clear();
+    for (size_t k = draws.size(); k-- > 0;) {
+        const Command& c = pending_[draws[k]];
+        const SDL_Rect seen = Intersect(c.bounds, band);
+        bool hidden = Empty(seen);
+        for (size_t j = 0; !hidden && j < covers_.size(); ++j) hidden = Inside(seen, covers_[j]);
+        skip_[k] = hidden;
+        if (hidden || !c.covers) continue;
+        if (covers_.size() < 8) {
+            covers_.push_back(seen);
+        } else {
+            auto smallest = std::min_element(covers_.begin(), covers_.end(), [](const SDL_Rect& a, const SDL_Rect& b) {
+                return Area(a) < Area(b);
+            });
+            if (Area(*smallest) < Area(seen)) *smallest = seen;
+        }
+    }
+    for (size_t k = 0; k < draws.size(); ++k) {
+        if (skip_[k]) continue;
+        const Command& c = pending_[draws[k]];
+        Execute(c, Intersect(c.clip, band));
+        if (!counted_[draws[k]]) {
+            counted_[draws[k]] = 1;
+            ++drawCount_;
+        }
+    }
 }
 
 SDL_Surface* SdlRenderDevice::Target() const {
@@ -291,11 +324,6 @@ SDL_Surface* SdlRenderDevice::Target() const {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? target : nullptr;
 }
 
-namespace {
-// x / 255 for x up to 255 * 255, as SDL's software fill divides.
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
-}  // namespace
-
 bool SdlRenderDevice::BlendFill(const Command& c, const SDL_Rect& clip) {
     SDL_Surface* target = Target();
     if (!target) return false;
@@ -306,17 +334,10 @@ bool SdlRenderDevice::BlendFill(const Command& c, const SDL_Rect& clip) {
     // times (255 - alpha), both divided by 255 and truncated; the alpha channel alike.
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-    const uint32_t a = c.a, inva = 255 - a;
-    const uint32_t pr = c.r * a / 255, pg = c.g * a / 255, pb = c.b * a / 255;
+    const uint32_t argb = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
     for (int y = r.y; y < r.y + r.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch));
-        for (int x = r.x; x < r.x + r.w; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t nr = Div255(inva * (p >> 16 & 0xFF)) + pr, ng = Div255(inva * (p >> 8 & 0xFF)) + pg,
-                           nb = Div255(inva * (p & 0xFF)) + pb;
-            const uint32_t na = alpha ? Div255(inva * (p >> 24)) + a : 0;
-            row[x] = na << 24 | nr << 16 | ng << 8 | nb;
-        }
+        pixel_rows::BlendColour(row + r.x, r.w, argb, alpha);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     return true;
@@ -369,16 +390,26 @@ void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
             std::memcpy(out, row_.data(), size_t(r.w) * 4);
             continue;
         }
-        // Two channels a multiply: each product stays inside its 16 bits.
-        const uint32_t* src = row_.data();
-        for (int x = 0; x < r.w; ++x) {
-            const uint32_t d = out[x];
-            const uint32_t rb = ((d & 0x00FF00FFu) * inva >> 8) & 0x00FF00FFu;
-            const uint32_t ga = ((d >> 8 & 0x00FF00FFu) * inva) & 0xFF00FF00u;
-            out[x] = src[x] + rb + ga;
-        }
+        pixel_rows::BlendPremultiplied(out, row_.data(), r.w, inva);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void SdlRenderDevice::BlitColour(SDL_Surface& target, const SDL_Rect& r, uint32_t s) {
+    const uint32_t a = s >> 24;
+    if (a == 0) return;
+    // A texel's blend (pixel_rows::BlendTexels) with the same texel throughout: its own share
+    // worked out once.
+    const uint32_t srb = ((s & 0x00FF00FFu) * a >> 8) & 0x00FF00FFu, sg = ((s >> 8 & 0xFF) * a >> 8) << 8,
+                   sa = (a * 255 >> 8) << 24;
+    if (a != 255) row_.assign(size_t(r.w), srb + sg + sa);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.pixels) + size_t(y) * size_t(target.pitch)) + r.x;
+        if (a == 255)
+            std::fill_n(out, size_t(r.w), s);
+        else
+            pixel_rows::BlendPremultiplied(out, row_.data(), r.w, 255 - a);
+    }
 }
 
 void SdlRenderDevice::Blit(const Command& c, const SDL_Rect& clip) {
@@ -389,6 +420,11 @@ void SdlRenderDevice::Blit(const Command& c, const SDL_Rect& clip) {
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     const int w = c.dst.w;
+    if (c.u->uniform) {
+        BlitColour(*target, r, c.u->colour);
+        if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+        return;
+    }
     for (int y = r.y; y < r.y + r.h; ++y) {
         const uint32_t* in = c.u->pixels.data() + size_t(y - c.dst.y) * size_t(w) + size_t(r.x - c.dst.x);
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) + r.x;
@@ -396,23 +432,7 @@ void SdlRenderDevice::Blit(const Command& c, const SDL_Rect& clip) {
             std::memcpy(out, in, size_t(r.w) * 4);
             continue;
         }
-        // SDL's blend of a texel with its own alpha a: unchanged under a = 0, the texel itself at
-        // 255, else (s x a >> 8) + (d x (255 - a) >> 8) channel by channel, the alpha channel's
-        // source taken at 255 (the sum never passes 255).
-        for (int x = 0; x < r.w; ++x) {
-            const uint32_t s = in[x], a = s >> 24;
-            if (a == 0) continue;
-            if (a == 255) {
-                out[x] = s;
-                continue;
-            }
-            const uint32_t d = out[x], inva = 255 - a;
-            const uint32_t srb = ((s & 0x00FF00FFu) * a >> 8) & 0x00FF00FFu, sg = ((s >> 8 & 0xFF) * a >> 8) << 8,
-                           sa = (a * 255 >> 8) << 24;
-            const uint32_t drb = ((d & 0x00FF00FFu) * inva >> 8) & 0x00FF00FFu;
-            const uint32_t dga = ((d >> 8 & 0x00FF00FFu) * inva) & 0xFF00FF00u;
-            out[x] = srb + sg + sa + drb + dga;
-        }
+        pixel_rows::BlendTexels(out, in, r.w);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
@@ -536,13 +556,38 @@ Color32 Mix(Color32 a, Color32 b, float t) {
     return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
 }
 
+// As SDL modulates: each channel times the tint's, divided by 255 and truncated.
+uint32_t Modulate(uint32_t p, uint32_t tint) {
+    if (tint == kNoTint) return p;
+    const uint32_t ta = tint >> 24, tr = tint >> 16 & 0xFF, tg = tint >> 8 & 0xFF, tb = tint & 0xFF;
+    return ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 | ((p >> 8 & 0xFF) * tg / 255) << 8 |
+           (p & 0xFF) * tb / 255;
+}
+
+// The one texel every texel of the rectangle (as clamped to the image, where a copy's samples all
+// lie) equals, if there is one: a copy of it at any size, nearest or bilinear, is that texel
+// throughout (a panel's plain white sprite stretched over the screen).
+std::optional<uint32_t> UniformTexel(const Image& img, int x, int y, int width, int height) {
+    const int x0 = std::clamp(x, 0, img.width - 1), x1 = std::clamp(x + width - 1, 0, img.width - 1);
+    const int y0 = std::clamp(y, 0, img.height - 1), y1 = std::clamp(y + height - 1, 0, img.height - 1);
+    if (long(x1 - x0 + 1) * (y1 - y0 + 1) > 64 * 64) return std::nullopt;  // a picture, not a plain sprite
+    const uint32_t first = ToArgb(img.at(x0, y0));
+    for (int ty = y0; ty <= y1; ++ty)
+        for (int tx = x0; tx <= x1; ++tx)
+            if (ToArgb(img.at(tx, ty)) != first) return std::nullopt;
+    return first;
+}
+
 }  // namespace
 
 SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, const SizedKey& key) {
     if (t->width() <= 0 || t->height() <= 0 || key.width <= 0 || key.height <= 0) return nullptr;
     auto [it, made] = sized_.try_emplace(key);
     Uploaded& u = it->second;
-    if ((u.tex || u.own) && u.version == t->version()) {
+    // Kept while the texels under its rectangle are unchanged (a glyph added elsewhere on its page).
+    if ((u.tex || u.own) && u.version != 0 &&
+        (u.version == t->version() || !t->ChangedSince(u.version, key.x, key.y, key.width, key.height))) {
+        u.version = t->version();
         u.lastUsed = frame_;
         return &u;
     }
@@ -571,7 +616,6 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
         // Kept in memory and drawn by Blit (SDL's software blits take microseconds a draw).
         u.own = true;
         u.source = t;
-        u.pixels.assign(size_t(key.targetWidth) * size_t(key.targetHeight), 0);
     }
     if (!u.tex && !u.own && !MakeTexture(u, t, key.targetWidth, key.targetHeight)) {
         sized_.erase(it);
@@ -579,6 +623,18 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     }
     const Image& img = t->image();
     const int w = key.targetWidth, h = key.targetHeight;
+    const std::optional<uint32_t> plainTexel = UniformTexel(img, key.x, key.y, key.width, key.height);
+    u.uniform = u.own && plainTexel;
+    if (u.uniform) {
+        // One colour: kept as that colour, no pixels.
+        std::vector<uint32_t>().swap(u.pixels);
+        u.colour = Modulate(*plainTexel, key.tint);
+        u.version = t->version();
+        u.stamp = ++stamps_;
+        u.opaque = u.colour >> 24 == 0xFF;
+        return &u;
+    }
+    if (u.own) u.pixels.resize(size_t(w) * size_t(h));
     const bool fx = key.flip & SDL_FLIP_HORIZONTAL, fy = key.flip & SDL_FLIP_VERTICAL;
     // Made and uploaded in strips of rows, so that a full-screen copy needs no full-screen buffer.
     const int strip = std::max(1, std::min(h, int(kStripPixels / std::max(w, 1))));
@@ -593,17 +649,17 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
         NearestSpan(key.x, key.width, w, fx, img.width, nxs);
         NearestSpan(key.y, key.height, h, fy, img.height, nys);
     }
-    const uint32_t ta = key.tint >> 24, tr = key.tint >> 16 & 0xFF, tg = key.tint >> 8 & 0xFF, tb = key.tint & 0xFF;
     // A small bilinear copy in a new tint each frame (a text fading in) samples its texels once:
     // the samples are kept untinted and tinted again for each new tint.
     const std::vector<uint32_t>* samples = nullptr;
     SizedKey plain = key;
     plain.tint = kNoTint;
-    if (bilinear && key.tint != kNoTint && long(w) * h <= kSampledPixels && (fading || samples_.count(plain))) {
+    if (!plainTexel && bilinear && key.tint != kNoTint && long(w) * h <= kSampledPixels && (fading || samples_.count(plain))) {
         Samples& e = samples_[plain];
         e.lastUsed = frame_;
         e.source = t;
-        if (e.version != t->version() || e.pixels.size() != size_t(w) * size_t(h)) {
+        if ((e.version != t->version() && t->ChangedSince(e.version, key.x, key.y, key.width, key.height)) ||
+            e.pixels.size() != size_t(w) * size_t(h)) {
             e.pixels.resize(size_t(w) * size_t(h));
             for (int y = 0; y < h; ++y) {
                 const Tap& ty = lys[size_t(y)];
@@ -624,7 +680,9 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
         for (int r = 0; r < rows; ++r) {
             uint32_t* out = scratch_.data() + size_t(r) * size_t(w);
             const int y = y0 + r;
-            if (samples) {
+            if (plainTexel) {
+                std::fill_n(out, size_t(w), *plainTexel);
+            } else if (samples) {
                 std::copy_n(samples->data() + size_t(y) * size_t(w), size_t(w), out);
             } else if (bilinear) {
                 const Tap& ty = lys[size_t(y)];
@@ -639,12 +697,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
                 for (int x = 0; x < w; ++x) out[x] = ToArgb(img.at(nxs[size_t(x)], ty));
             }
             if (key.tint != kNoTint)
-                // As SDL modulates: each channel times the tint's, divided by 255 and truncated.
-                for (int x = 0; x < w; ++x) {
-                    const uint32_t p = out[x];
-                    out[x] = ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 |
-                             ((p >> 8 & 0xFF) * tg / 255) << 8 | (p & 0xFF) * tb / 255;
-                }
+                for (int x = 0; x < w; ++x) out[x] = Modulate(out[x], key.tint);
             // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
             for (int x = 0; x < w && opaque; ++x) opaque = out[x] >> 24 == 0xFF;
         }
@@ -656,6 +709,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
         }
     }
     u.version = t->version();
+    u.stamp = ++stamps_;
     u.opaque = opaque;
     // A large copy's strip buffer is not kept for the next one (1 MB).
     if (scratch_.capacity() >= size_t(kStripPixels) / 2) std::vector<uint32_t>().swap(scratch_);
@@ -732,7 +786,8 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
         c.r = c.g = c.b = c.a = 255;
         c.covers = u->opaque;
     }
-    c.version = texture->version();
+    // A copy tells its pixels by when it was made: the texture's version may move on without them.
+    c.version = c.sized ? c.u->stamp : texture->version();
     Record(c);
 }
 

@@ -23,8 +23,14 @@
 // nothing.
 //
 // On such a surface the sized copies are kept in memory and copied or blended into it by the device
-// itself, with SDL's own arithmetic: SDL's software blit spends microseconds on each draw (a map's
-// tiles are hundreds of draws).
+// itself, with SDL's own arithmetic (engine/platform/sdl/media/PixelRows.h, several pixels a step):
+// SDL's software blit spends microseconds on each draw (a map's tiles are hundreds of draws). A copy
+// of a plain sprite (every texel of its rectangle alike: a panel's white sprite stretched over the
+// screen) keeps one colour instead of pixels. The device draws each region in bands of rows, every
+// draw that reaches a band in turn, so that a band's pixels stay in the cache through all layers.
+//
+// A copy is kept through changes of its texture outside its rectangle (Texture::Apply with a
+// rectangle: a glyph added to an atlas page); draws tell copies apart by when they were made.
 //
 // A large opaque picture drawn at another size (a 480 x 270 picture over a 1920 x 1080 screen) keeps
 // no copy: where the target is a surface in memory it is scaled straight into it, texel for texel
@@ -68,12 +74,15 @@ private:
     struct Uploaded {
         SDL_Texture* tex = nullptr;
         uint32_t version = 0;
+        uint32_t stamp = 0;  // a sized copy: the device's count of copies made when this one was made
         std::weak_ptr<Texture> source;
         Uint8 r = 255, g = 255, b = 255, a = 255;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
         long lastUsed = 0;
         bool opaque = false;  // every texel of the copy is fully opaque
         bool own = false;     // a copy kept in memory (pixels), drawn by Blit instead of SDL
+        bool uniform = false;  // own, and every texel is `colour` (no pixels kept)
+        uint32_t colour = 0;
         std::vector<uint32_t> pixels;
     };
     // A texture rectangle at a target size and orientation, its texels multiplied by a tint
@@ -115,6 +124,8 @@ private:
     // Draws the list so far whole, mid-frame (a texture changes after a draw of it).
     void FlushPart();
     void Draw(const std::vector<SDL_Rect>& regions);
+    // The draws (indices into pending_, in order) that reach a band of a region, clipped to it.
+    void DrawBand(const SDL_Rect& band, const std::vector<uint32_t>& draws);
     void Execute(const Command& c, const SDL_Rect& clip);
     // A translucent fill written straight into the software renderer's target surface, with SDL's
     // own arithmetic (its generic blended fill is several times slower); false: SDL draws it. Not
@@ -123,6 +134,8 @@ private:
     SDL_Surface* Target() const;
     // A sized copy kept in memory copied (opaque) or blended into the target, as SDL's blit does.
     void Blit(const Command& c, const SDL_Rect& clip);
+    // A copy of one colour throughout blended into the rectangle r of the target.
+    void BlitColour(SDL_Surface& target, const SDL_Rect& r, uint32_t argb);
     // Whether a 1:1 draw of this rectangle is drawn from a copy of it instead of the whole texture.
     bool SmallPartOfLarge(const Texture& t, const SDL_Rect& s) const;
     // A large opaque picture scaled (nearest texel, as its copy would be) straight into the target.
@@ -135,6 +148,7 @@ private:
     bool retained_;   // the target keeps its pixels between frames, so unchanged parts need no drawing
     bool ownCopies_;  // sized copies kept in memory and blitted into the target surface by the device
     long frame_ = 0;
+    uint32_t stamps_ = 0;
     SDL_Rect clip_{};
     bool clipSet_ = false;
     std::vector<Command> pending_, last_;
@@ -143,7 +157,8 @@ private:
     Vector2Int lastSize_{};
     long drawnPixels_ = 0;
     size_t drawCount_ = 0;
-    std::vector<char> skip_;
+    std::vector<char> skip_, counted_;
+    std::vector<std::vector<uint32_t>> bands_;
     std::vector<SDL_Rect> covers_;
     std::vector<int> spanX_, spanY_;
     std::vector<uint32_t> row_, texels_;
