@@ -19,7 +19,9 @@
 #include "UI/View/UI_RoleStatus_Item_View.h"
 #include "UI/Window/UI_Reward_Controller.h"
 #include "UI/Window/UI_Tip_Controller.h"
+#include "UI/Window/UI_Tip_View.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/DuelRunner.h"
 #include "units/UnitsFixture.h"
 
@@ -106,6 +108,24 @@ protected:
     W* StepUntilOpen(int frameBudget = 120) {
         eng->StepUntil([this] { return OpenWindow<W>() != nullptr; }, frameBudget);
         return OpenWindow<W>();
+    }
+    // Runs a step to its end, closing every window as the player would; the tips' texts and the
+    // reward windows' entries, in order.
+    std::vector<std::string> CloseEveryWindow(engine::Task<void>& task, int frameBudget = 3000) {
+        std::vector<std::string> seen;
+        for (int f = 0; f < frameBudget && !task.IsDone(); ++f) {
+            if (auto* tip = OpenWindow<UI_Tip_Controller>()) {
+                seen.push_back(tip->tipView->消息文本->text);
+                tip->OnClickOK();
+            } else if (auto* reward = OpenWindow<UI_Reward_Controller>()) {
+                std::string s = "reward:";
+                for (auto* entry : reward->itemUIList()) s += " " + entry->物品名称->text;
+                seen.push_back(s);
+                reward->OnClickOK();
+            }
+            eng->Step();
+        }
+        return seen;
     }
 
     std::vector<std::pair<std::shared_ptr<SO_Affix>, SO_Affix>> savedAffixes;
