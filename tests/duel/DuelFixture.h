@@ -81,6 +81,15 @@ protected:
         for (EM_Affix a : affixes) data->特殊效果.push_back(SO_Affix::DB().At(a));
         return std::make_shared<Item>(data);
     }
+    // A sure hit without a critical: a physical attack of the given power against no defence (set after
+    // the duel's attributes are worked out).
+    static void SureHit(Role& r, int damage) {
+        r.命中率 = 200;
+        r.必杀率 = 0;
+        r.IsMagicAttack = false;
+        r.物理攻击力 = damage;
+        r.物理防御力 = 0;
+    }
     // The affix asset's power and flags for the length of the test.
     void AffixAsset(EM_Affix id, int power, bool isAreaAffix = false) {
         const std::shared_ptr<SO_Affix>& a = SO_Affix::DB().At(id);
