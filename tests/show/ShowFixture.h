@@ -112,12 +112,7 @@ protected:
     // Composes the duel (hero challenges at distance 1) and opens the two duel pages, which starts
     // the presentation.
     void Begin() {
-        duel.challenger = hero;
-        duel.acceptor = enemy;
-        duel.leftRole = hero;
-        duel.rightRole = enemy;
-        duel.distance = 1;
-        duel.CalBattleData();
+        testing_support::DuelRunner(duel).Compose(hero, enemy, 1);
         ui.UI->Panel().Open<UI_DuelPrepare_Controller>();
         ui.UI->Panel().Open<UI_Duel_Controller>();
     }
