@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FigureReporter.h"
+#include "../tests/support/LevelFeatures.h"
 
 #include <algorithm>
 #include <chrono>
@@ -67,16 +68,6 @@ using M = EM_RobotActionType;
 
 namespace {
 
-// Skill kinds without a rule of their own act on nothing here.
-class QuietSkill : public Logic::Skill {
-public:
-    explicit QuietSkill(EM_Skill id) : id_(id) {}
-    EM_Skill ID() const override { return id_; }
-
-private:
-    EM_Skill id_;
-};
-
 // The stretches timed inside the AI are many (two a frame) and mostly a few microseconds long: they are
 // read on the monotonic clock, which costs tens of nanoseconds (the thread's CPU clock is a system call of
 // about a microsecond a reading, more than most stretches), and what a stretch with nothing in it reads
@@ -98,16 +89,10 @@ double EmptyStretch() {
     return empty;
 }
 
-struct World {
+// The level's features (the database, progress, map, units, settings and rule registries) as the unit
+// tests have them, and those of the messages, duels, events, turn flow and the computer's turn.
+struct World : testing_support::LevelFeatures {
     std::unique_ptr<engine::Runtime> rt;
-    Feature_Database db;
-    Feature_Data data;
-    Feature_Map map;
-    Feature_Role roles;
-    Feature_Setting setting;
-    Feature_Skill skills;
-    Feature_Bonus bonuses;
-    Feature_Affix affixes;
     Feature_Message message;
     Feature_Duel duel;
     Feature_Event events;
@@ -132,37 +117,14 @@ struct World {
         rt->prefs().Open((dir / "preferences.json").string());
         DirectoryContentSource source(content);
         ContentDatabase::Result loaded = ContentDatabase::Load(source);
-        std::shared_ptr<SO_Tile>* slots[] = {
-            &db.cursorTile,        &db.moveRangePlayer,   &db.moveRangeEnemy, &db.moveRangeNeutral,
-            &db.moveRangeFriend,   &db.awakeRange,        &db.attackRange,    &db.healRange,
-            &db.swapRange,         &db.highlightRange,    &db.movePathCross,  &db.movePathDownLeft,
-            &db.movePathDownRight, &db.movePathLeftRight, &db.movePathUpDown, &db.movePathUpLeft,
-            &db.movePathUpRight,   &db.moveArrowUp,       &db.moveArrowDown,  &db.moveArrowLeft,
-            &db.moveArrowRight};
-        for (size_t i = 0; i < loaded.overlayTiles.size() && i < 21; ++i) *slots[i] = loaded.overlayTiles[i];
-        engine::GameObject* mapObject = nullptr;
-        auto game = rt->assets().LoadJson("Game");
-        for (const auto& child : (*game)["children"])
-            if (child["name"] == "Map") mapObject = rt->scene().Instantiate(child);
-        Global::DATA = &data;
-        Global::MAP = &map;
-        Global::ROLE = &roles;
-        Global::DATABASE = &db;
-        Global::SETTING = &setting;
-        Global::SKILL = &skills;
-        Global::BONUS = &bonuses;
-        Global::AFFIX = &affixes;
+        SetOverlayTiles(loaded.overlayTiles);
+        engine::GameObject* mapObject = testing_support::InstantiateLevelMap(*rt);
         Global::MESSAGE = &message;
         Global::DUEL = &duel;
         Global::EVENT = &events;
         Global::OPERATE = &op;
         Global::ROBOT = &driver;
-        skills.OnAdd();
-        for (const auto& m : EnumInfo<EM_Skill>::members)
-            if (!Feature_Skill::DB.contains(m.value))
-                Feature_Skill::DB.Add(m.value, std::make_shared<QuietSkill>(m.value));
-        bonuses.OnAdd();
-        affixes.OnAdd();
+        SetOnGlobal();
         message.OnAdd();
         if (!Feature_Message::MESSAGE) Feature_Message::MESSAGE = std::make_shared<Feature_Message::Bus>();
         op.OnAdd();

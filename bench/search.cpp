@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../tests/map/LiteralSearch.h"
+#include "../tests/map/MapContent.h"
 #include "Algorithm/AStar.h"
 #include "Algorithm/FloodFill.h"
 #include "DataBase/SO_Map.h"
@@ -29,11 +30,8 @@ using namespace Marovane::Runtime;
 
 namespace {
 
-void Load(void (*load)(const LoadedAsset&), const std::string& address, const nlohmann::json& j) {
-    load(LoadedAsset{address, "bench/" + address + ".json", std::make_shared<const nlohmann::json>(j)});
-}
-
-// Terrain kinds with costs 1 to 4; the map is a fixed pattern of them with short wall-free bands.
+// Terrain kinds with costs 1 to 4 (the tiles of letters '1' to '4'); the map is a fixed pattern of
+// them with short wall-free bands.
 void Setup() {
     static bool done = false;
     if (done) return;
@@ -41,28 +39,8 @@ void Setup() {
     const std::pair<EM_Tile, int> kinds[] = {
         {EM_Tile::平地, 1}, {EM_Tile::河流, 2}, {EM_Tile::森林, 3}, {EM_Tile::山脉, 4}};
     for (auto [kind, c] : kinds) {
-        Load(&SO_Tile_Info::LoadAsset, "I" + std::to_string(c),
-             {{"id", EnumName(kind)},
-              {"tileName", ""},
-              {"recoveryPoint", 0},
-              {"actionPoint", 0},
-              {"hitRate", 0},
-              {"evasionRate", 0},
-              {"power", 0},
-              {"defend", 0},
-              {"cost",
-               {{"lightArmor", c},
-                {"heavyArmor", c},
-                {"magic", c},
-                {"range", c},
-                {"knight", c},
-                {"pirate", c},
-                {"pegasus", c}}}});
-        Load(&SO_Tile::LoadAsset, "T" + std::to_string(c),
-             {{"sprite", ""},
-              {"defaultTerrainType", EnumName(kind)},
-              {"animatedSprites", nlohmann::json::array()},
-              {"animationSpeed", 0}});
+        map_tests::LoadKind(kind, c);
+        map_tests::LoadTile(char('0' + c), kind);
     }
     for (auto [id, w, h] : {std::tuple{1, 25, 20}, std::tuple{2, 100, 100}}) {
         nlohmann::json cells = nlohmann::json::array();
@@ -71,16 +49,17 @@ void Setup() {
             for (int x = 0; x < w; ++x) {
                 s = s * 1103515245u + 12345u;
                 int c = (s >> 16) % 10 < 6 ? 1 : 2 + int((s >> 20) % 3);
-                cells.push_back({{"positionX", x}, {"positionY", y}, {"tileName", "T" + std::to_string(c)}});
+                cells.push_back(
+                    {{"positionX", x}, {"positionY", y}, {"tileName", map_tests::TileName(char('0' + c))}});
             }
-        Load(&SO_Map::LoadAsset, "M" + std::to_string(id),
-             {{"id", id},
-              {"size", {{"x", w}, {"y", h}}},
-              {"highlightPositionList", nlohmann::json::array()},
-              {"foregroundTiles", nlohmann::json::array()},
-              {"backgroundTiles", nlohmann::json::array()},
-              {"castleTiles", nlohmann::json::array()},
-              {"algorithmTiles", cells}});
+        map_tests::LoadJson(&SO_Map::LoadAsset, "M" + std::to_string(id),
+                            {{"id", id},
+                             {"size", {{"x", w}, {"y", h}}},
+                             {"highlightPositionList", nlohmann::json::array()},
+                             {"foregroundTiles", nlohmann::json::array()},
+                             {"backgroundTiles", nlohmann::json::array()},
+                             {"castleTiles", nlohmann::json::array()},
+                             {"algorithmTiles", cells}});
     }
     static Feature_Map map;
     static Feature_Role roles;

@@ -8,6 +8,7 @@
 
 #include "Data/Role/Player.h"
 #include "Data/Role/Robot.h"
+#include "DataBase/ContentValidator.h"
 #include "DataBase/SO_Job.h"
 #include "DataBase/SO_Role.h"
 #include "Feature/Feature_Operate.h"
@@ -41,6 +42,13 @@ public:
         duel_tests::DuelTest::TearDown();
     }
 
+    // What the content validator finds in a whole content, a line each.
+    static std::vector<std::string> ContentIssues(const IContentSource& source) {
+        std::vector<std::string> out;
+        for (const auto& i : ContentValidator::Validate(source, true))
+            out.push_back(i.file + " " + i.field + ": " + i.message);
+        return out;
+    }
     // Stands in for the duel screens: a duel waiting for its end is composed, played to its end by
     // the duel runner and marked over. Counts the duels and keeps the acceptor's weapon.
     void PlayWaitingDuel() {

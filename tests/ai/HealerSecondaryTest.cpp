@@ -21,12 +21,7 @@ TEST_F(HealerSecondaryTest, TheValidatorRefusesAHealModeAsSecondaryMode) {
     SO_OriginRole& second = *level->newRoles[1];
     const SO_OriginRole savedFirst = first, savedSecond = second;
     DirectoryContentSource source(testing_support::ContentDir());
-    auto issues = [&] {
-        std::vector<std::string> out;
-        for (const auto& i : ContentValidator::Validate(source, true))
-            out.push_back(i.file + " " + i.field + ": " + i.message);
-        return out;
-    };
+    auto issues = [&] { return ContentIssues(source); };
     ASSERT_EQ(issues(), std::vector<std::string>{});
     first.mainRobotActionType = M::补给;
     first.subRobotActionType = M::先知;

@@ -17,12 +17,7 @@ class MarchTargetCheckTest : public AiTest {};
 TEST_F(MarchTargetCheckTest, AMarchingUnitNeedsATargetOnTheMap) {
     using M = EM_RobotActionType;
     DirectoryContentSource source(testing_support::ContentDir());
-    auto issues = [&] {
-        std::vector<std::string> out;
-        for (const auto& i : ContentValidator::Validate(source, true))
-            out.push_back(i.file + " " + i.field + ": " + i.message);
-        return out;
-    };
+    auto issues = [&] { return ContentIssues(source); };
     ASSERT_EQ(issues(), std::vector<std::string>{}) << "the campaign's levels";
 
     const auto& level = SO_Level::DB().At(1);

@@ -20,13 +20,10 @@
 
 using namespace Marovane::Runtime;
 using testing_support::Box;
+using testing_support::PanelText;
 using testing_support::ShotPicture;
 
 namespace {
-
-int Light(const ShotPicture& p, Box b) {
-    return p.Count(b, [](const engine::Color32& c) { return c.r > 200 && c.g > 190 && c.b > 150; });
-}
 
 class CampPanelShots : public testing_support::CampShotFixture {
 protected:
@@ -71,9 +68,9 @@ void CheckPanels(const ShotPicture& p, int width, int height) {
     const int left = p.Gold(at({30, 300, 36, 780})), right = p.Gold(at({1884, 300, 1890, 780}));
     EXPECT_GT(std::max(left, right), 600 / k) << "the info panel's outer line 32 px from a side";
     const int x0 = left > right ? 32 : 1888 - 440;
-    EXPECT_GT(Light(p, at({x0 + 40, 720, x0 + 400, 790})), 150 / k) << "the 出击 and 取消 labels";
-    EXPECT_GT(Light(p, at({x0 + 40, 290, x0 + 400, 340})), 100 / k) << "the panel's title";
-    EXPECT_GT(Light(p, at({560, 0, 1360, 130})) + Light(p, at({560, 950, 1360, 1080})), 500 / k)
+    EXPECT_GT(PanelText(p, at({x0 + 40, 720, x0 + 400, 790})), 150 / k) << "the 出击 and 取消 labels";
+    EXPECT_GT(PanelText(p, at({x0 + 40, 290, x0 + 400, 340})), 100 / k) << "the panel's title";
+    EXPECT_GT(PanelText(p, at({560, 0, 1360, 130})) + PanelText(p, at({560, 950, 1360, 1080})), 500 / k)
         << "the tip's text at the top or the bottom";
 }
 
@@ -87,7 +84,7 @@ TEST_P(StartPositionShots, PanelsStandOnTheScreen) {
     {
         const ShotPicture p = Shot("start_positions_level" + std::to_string(level) + "_cursor_low");
         CheckPanels(p, 1920, 1080);
-        EXPECT_GT(Light(p, {560, 32, 1360, 104}), 500) << "the tip at the top";
+        EXPECT_GT(PanelText(p, {560, 32, 1360, 104}), 500) << "the tip at the top";
     }
     Resize(1024, 768, 30);
     CheckPanels(Shot("start_positions_level" + std::to_string(level) + "_1024", 1024, 768), 1024, 768);

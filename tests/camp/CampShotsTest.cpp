@@ -26,14 +26,10 @@
 
 using namespace Marovane::Runtime;
 using testing_support::Box;
+using testing_support::PanelText;
 using testing_support::ShotPicture;
 
 namespace {
-
-// Text on the panels (#F4EEDC), stricter in blue than ShotPicture::Light.
-int Light(const ShotPicture& p, Box b) {
-    return p.Count(b, [](const engine::Color32& c) { return c.r > 200 && c.g > 190 && c.b > 150; });
-}
 
 class CampShots : public testing_support::CampShotFixture {
 protected:
@@ -53,9 +49,9 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
     {
         const auto p = Shot("prepare");
         EXPECT_GT(p.Gold({32, 112, 40, 1000}), 300) << "the text panel's frame";
-        EXPECT_GT(Light(p, {90, 140, 1200, 420}), 4000) << "the level-end text";
+        EXPECT_GT(PanelText(p, {90, 140, 1200, 420}), 4000) << "the level-end text";
         for (int k = 0; k < 6; ++k)
-            EXPECT_GT(Light(p, {1520, 190 + 120 * k, 1720, 240 + 120 * k}), 100) << "label of button " << k;
+            EXPECT_GT(PanelText(p, {1520, 190 + 120 * k, 1720, 240 + 120 * k}), 100) << "label of button " << k;
     }
 
     // The temple's sub-buttons, opened by their animator over the mask.
@@ -63,8 +59,8 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
     driver->Step(20);
     {
         const auto p = Shot("temple_buttons");
-        EXPECT_GT(Light(p, {1100, 370, 1260, 412}), 60) << "复活 opened out";
-        EXPECT_GT(Light(p, {1100, 490, 1260, 532}), 60) << "转职 opened out";
+        EXPECT_GT(PanelText(p, {1100, 370, 1260, 412}), 60) << "复活 opened out";
+        EXPECT_GT(PanelText(p, {1100, 490, 1260, 532}), 60) << "转职 opened out";
         EXPECT_GT(p.Gold({1000, 346, 1360, 352}), 100) << "the sub-buttons' frames";
     }
     prepare->view->神殿->onClick.Invoke();
@@ -77,8 +73,8 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
         const auto p = Shot("market");
         for (int x : {40, 372, 804, 1238})
             EXPECT_GT(p.Gold({x - 4, 200, x + 4, 900}), 200) << "the frame of the column at " << x;
-        EXPECT_GT(Light(p, {400, 200, 760, 800}), 1500) << "the shop's item names";
-        EXPECT_GT(Light(p, {1290, 190, 1600, 330}), 300) << "the first unit's package";
+        EXPECT_GT(PanelText(p, {400, 200, 760, 800}), 1500) << "the shop's item names";
+        EXPECT_GT(PanelText(p, {1290, 190, 1600, 330}), 300) << "the first unit's package";
     }
     Page<UI_Market_Controller>()->view->关闭->onClick.Invoke();
 
@@ -106,7 +102,7 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
             faces.insert(pixels);
         }
         EXPECT_EQ(faces.size(), 4u) << "two rows show the same face";
-        EXPECT_GT(Light(p, {390, 250, 1000, 300}), 150) << "the first row's name and level";
+        EXPECT_GT(PanelText(p, {390, 250, 1000, 300}), 150) << "the first row's name and level";
     }
     select->view->全选->onClick.Invoke();
     select->view->出击->onClick.Invoke();
@@ -117,7 +113,7 @@ TEST_F(CampShots, PreparationMarketAndStartPositions) {
         const auto p = Shot("start_positions");
         EXPECT_GT(p.Colours({0, 0, 900, 1080}), 12) << "level 2's map";
         EXPECT_GT(p.Gold({1444, 260, 1452, 820}), 200) << "the info panel's frame";
-        EXPECT_GT(Light(p, {1500, 720, 1840, 790}), 150) << "the start and cancel labels";
+        EXPECT_GT(PanelText(p, {1500, 720, 1840, 790}), 150) << "the start and cancel labels";
     }
 }
 
@@ -130,9 +126,9 @@ TEST_F(CampShots, ThePreparationPageLetterboxedAt1024x768) {
     auto dark = [](const engine::Color32& c) { return c.r < 8 && c.g < 8 && c.b < 8; };
     EXPECT_EQ(p.Count({0, 0, 1024, 90}, dark), 1024 * 90) << "the upper bar";
     EXPECT_EQ(p.Count({0, 678, 1024, 768}, dark), 1024 * 90) << "the lower bar";
-    EXPECT_GT(Light(p, {48, 171, 640, 320}), 1000) << "the level-end text";
+    EXPECT_GT(PanelText(p, {48, 171, 640, 320}), 1000) << "the level-end text";
     for (int k = 0; k < 6; ++k)
-        EXPECT_GT(Light(p, {810, 198 + 64 * k, 917, 224 + 64 * k}), 30) << "label of button " << k;
+        EXPECT_GT(PanelText(p, {810, 198 + 64 * k, 917, 224 + 64 * k}), 30) << "label of button " << k;
 }
 
 }  // namespace

@@ -4,59 +4,26 @@
 // document or the same error message.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/FastJson.h"
 #include "support/Harness.h"
+#include "support/JsonReadAlike.h"
 
 namespace {
 
 // Equal documents with equal types throughout (nlohmann's == takes 1, 1u and 1.0 as equal).
-::testing::AssertionResult Same(const nlohmann::json& a, const nlohmann::json& b, const std::string& at = "") {
-    if (a.type() != b.type())
-        return ::testing::AssertionFailure() << at << ": " << a.type_name() << " against " << b.type_name();
-    if (a.is_object()) {
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": object sizes differ";
-        for (auto it = a.begin(), jt = b.begin(); it != a.end(); ++it, ++jt) {
-            if (it.key() != jt.key()) return ::testing::AssertionFailure() << at << ": key " << it.key() << " against " << jt.key();
-            if (auto r = Same(it.value(), jt.value(), at + "." + it.key()); !r) return r;
-        }
-        return ::testing::AssertionSuccess();
-    }
-    if (a.is_array()) {
-        if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": array sizes differ";
-        for (size_t i = 0; i < a.size(); ++i)
-            if (auto r = Same(a[i], b[i], at + "[" + std::to_string(i) + "]"); !r) return r;
-        return ::testing::AssertionSuccess();
-    }
-    if (a.is_number_float()) {
-        const double x = a.get<double>(), y = b.get<double>();
-        if (std::memcmp(&x, &y, sizeof x) != 0) return ::testing::AssertionFailure() << at << ": " << x << " against " << y;
-        return ::testing::AssertionSuccess();
-    }
-    if (a != b) return ::testing::AssertionFailure() << at << ": " << a.dump() << " against " << b.dump();
-    return ::testing::AssertionSuccess();
+::testing::AssertionResult Same(const nlohmann::json& a, const nlohmann::json& b) {
+    const std::string difference = json_alike::Difference(a, b);
+    if (difference.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << difference;
 }
 
 // Both readers on one text: the same document, or the same message.
 void ExpectAlike(const std::string& text, const std::string& label) {
-    std::string nlError, fastError;
-    nlohmann::json nl, fast;
-    try {
-        nl = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        nlError = e.what();
-    }
-    try {
-        fast = engine::ParseJson(text);
-    } catch (const nlohmann::json::exception& e) {
-        fastError = e.what();
-    }
-    EXPECT_EQ(fastError, nlError) << label;
-    if (nlError.empty() && fastError.empty()) EXPECT_TRUE(Same(fast, nl)) << label;
+    EXPECT_EQ(json_alike::ReadDifference(text), "") << label;
 }
 
 TEST(FastJson, EveryContentFileReadsToTheSameDocument) {

@@ -45,24 +45,6 @@ protected:
     bool Registered(const std::shared_ptr<Role>& r) const {
         return roles.Players().contains(r->ID) || roles.Robots().contains(r->ID);
     }
-    // Runs the step to its end, closing each window as the player would; records the tips' texts and
-    // each reward window's entries.
-    std::vector<std::string> PlayThrough(engine::Task<void>& task, int frameBudget = 3000) {
-        std::vector<std::string> seen;
-        for (int f = 0; f < frameBudget && !task.IsDone(); ++f) {
-            if (auto* tip = OpenWindow<UI_Tip_Controller>()) {
-                seen.push_back(tip->tipView->消息文本->text);
-                tip->OnClickOK();
-            } else if (auto* reward = OpenWindow<UI_Reward_Controller>()) {
-                std::string s = "reward:";
-                for (auto* entry : reward->itemUIList()) s += " " + entry->物品名称->text;
-                seen.push_back(s);
-                reward->OnClickOK();
-            }
-            eng->Step();
-        }
-        return seen;
-    }
     static std::string TipFor(const std::string& name) {
         return "<line-height=200%><size=30>" + name + "\n获得以下物品</size>";
     }
@@ -111,7 +93,7 @@ TEST_F(AfterDuelTest, AFallenPlayersPackageGoesIntoTheEnemysDrops) {
     enemy->Package.Clear();
     Kill(hero);
     auto task = duel.DuelAfter();
-    const auto seen = PlayThrough(task);
+    const auto seen = CloseEveryWindow(task);
     ASSERT_TRUE(task.IsDone());
     task.Result();
     EXPECT_EQ(seen, (std::vector<std::string>{TipFor(enemy->Name), "reward: 铁剑 伤药 伤药"}));
@@ -135,7 +117,7 @@ TEST_F(AfterDuelTest, TemporaryMembersAndSaveBooks) {
     Kill(enemy);
     data.SaveBook = 1;
     auto task = duel.DuelAfter();
-    auto seen = PlayThrough(task);
+    auto seen = CloseEveryWindow(task);
     ASSERT_TRUE(task.IsDone());
     task.Result();
     EXPECT_EQ(seen, (std::vector<std::string>{TipFor(hero->Name), "reward: 伤药 记忆之书"}));
@@ -150,7 +132,7 @@ TEST_F(AfterDuelTest, TemporaryMembersAndSaveBooks) {
     duel.acceptor = temp;
     Kill(temp);
     auto second = duel.DuelAfter();
-    seen = PlayThrough(second);
+    seen = CloseEveryWindow(second);
     ASSERT_TRUE(second.IsDone());
     second.Result();
     EXPECT_TRUE(seen.empty());
@@ -191,7 +173,7 @@ TEST_F(AfterDuelTest, BothDead) {
         Kill(enemy);
         engine::LogCapture log;
         auto task = duel.DuelAfter();
-        std::vector<std::string> seen = PlayThrough(task);
+        std::vector<std::string> seen = CloseEveryWindow(task);
         ASSERT_TRUE(task.IsDone());
         task.Result();
         for (auto& s : seen)

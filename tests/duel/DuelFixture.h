@@ -19,7 +19,9 @@
 #include "UI/View/UI_RoleStatus_Item_View.h"
 #include "UI/Window/UI_Reward_Controller.h"
 #include "UI/Window/UI_Tip_Controller.h"
+#include "UI/Window/UI_Tip_View.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/DuelRunner.h"
 #include "units/UnitsFixture.h"
 
@@ -79,6 +81,15 @@ protected:
         for (EM_Affix a : affixes) data->特殊效果.push_back(SO_Affix::DB().At(a));
         return std::make_shared<Item>(data);
     }
+    // A sure hit without a critical: a physical attack of the given power against no defence (set after
+    // the duel's attributes are worked out).
+    static void SureHit(Role& r, int damage) {
+        r.命中率 = 200;
+        r.必杀率 = 0;
+        r.IsMagicAttack = false;
+        r.物理攻击力 = damage;
+        r.物理防御力 = 0;
+    }
     // The affix asset's power and flags for the length of the test.
     void AffixAsset(EM_Affix id, int power, bool isAreaAffix = false) {
         const std::shared_ptr<SO_Affix>& a = SO_Affix::DB().At(id);
@@ -106,6 +117,24 @@ protected:
     W* StepUntilOpen(int frameBudget = 120) {
         eng->StepUntil([this] { return OpenWindow<W>() != nullptr; }, frameBudget);
         return OpenWindow<W>();
+    }
+    // Runs a step to its end, closing every window as the player would; the tips' texts and the
+    // reward windows' entries, in order.
+    std::vector<std::string> CloseEveryWindow(engine::Task<void>& task, int frameBudget = 3000) {
+        std::vector<std::string> seen;
+        for (int f = 0; f < frameBudget && !task.IsDone(); ++f) {
+            if (auto* tip = OpenWindow<UI_Tip_Controller>()) {
+                seen.push_back(tip->tipView->消息文本->text);
+                tip->OnClickOK();
+            } else if (auto* reward = OpenWindow<UI_Reward_Controller>()) {
+                std::string s = "reward:";
+                for (auto* entry : reward->itemUIList()) s += " " + entry->物品名称->text;
+                seen.push_back(s);
+                reward->OnClickOK();
+            }
+            eng->Step();
+        }
+        return seen;
     }
 
     std::vector<std::pair<std::shared_ptr<SO_Affix>, SO_Affix>> savedAffixes;

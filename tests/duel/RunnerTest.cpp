@@ -35,13 +35,8 @@ protected:
         Feature_Skill::DB.Set(EM_Skill::无, probe);
         hero->UsableSkills = enemy->UsableSkills = {EM_Skill::无};
         probe->OnNone(T::决斗初始化后, [this, heroDamage, enemyDamage] {
-            for (auto [r, dmg] : {std::pair{hero, heroDamage}, std::pair{enemy, enemyDamage}}) {
-                r->命中率 = 200;
-                r->必杀率 = 0;
-                r->IsMagicAttack = false;
-                r->物理攻击力 = dmg;
-                r->物理防御力 = 0;
-            }
+            SureHit(*hero, heroDamage);
+            SureHit(*enemy, enemyDamage);
         });
     }
 

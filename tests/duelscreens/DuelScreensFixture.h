@@ -38,12 +38,7 @@ protected:
     // A challenger and an acceptor composed at the distance, with the sides assigned.
     void Compose(const std::shared_ptr<Role>& challenger, const std::shared_ptr<Role>& acceptor,
                  int distance = 1) {
-        duel.challenger = challenger;
-        duel.acceptor = acceptor;
-        duel.leftRole = challenger;
-        duel.rightRole = acceptor;
-        duel.distance = distance;
-        duel.CalBattleData();
+        testing_support::DuelRunner(duel).Compose(challenger, acceptor, distance);
     }
     // Frames with the screens' own steps (the UI feature is the fixture's, not the world's).
     void Frames(int n) {

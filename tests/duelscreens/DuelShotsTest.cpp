@@ -26,6 +26,7 @@
 #include "UI/Window/UI_Exp_Controller.h"
 #include "UI/Window/UI_LevelUp_Controller.h"
 #include "engine/anim/Animator.h"
+#include "DuelShotFixture.h"
 #include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
@@ -34,34 +35,14 @@ using testing_support::ShotPicture;
 
 namespace {
 
-class DuelShots : public testing_support::WindowShotFixture {
+class DuelShots : public duelscreens_tests::DuelShotFixture {
 protected:
-    DuelShots() : WindowShotFixture({.name = "duel"}) {}
     void SetUp() override {
-        WindowShotFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(CloseTheOpening());
-        Global::DATA->CurrentLevelID = 1;
-        ASSERT_NO_FATAL_FAILURE(PlaceLevelOne(hero));
+        DuelShotFixture::SetUp();
+        if (SetUpFailed()) return;
         ASSERT_EQ(hero->Job->jobName, "剑士");
         Frames(30);
     }
-    std::shared_ptr<Role> Enemy(const std::string& sign) {
-        for (const auto& r : Global::ROLE->Robots().Values())
-            if (r->SoldierSign.find(sign) != std::string::npos) return r;
-        return nullptr;
-    }
-    // The hero challenges the unit from beside it; the preparation page opens.
-    UI_DuelPrepare_Controller* Prepare(const std::shared_ptr<Role>& target) {
-        Vector2Int beside{hero->CellPosCurrent.x + 1, hero->CellPosCurrent.y};
-        Global::ROLE->Teleport(target, beside);
-        target->CellPosCurrent = beside;
-        Global::DUEL->challenger = hero;
-        Global::DUEL->acceptor = target;
-        Global::DATA->CurrentTurnFaction = EM_Faction::玩家;
-        return Global::UI->UI->Panel().Open<UI_DuelPrepare_Controller>();
-    }
-    std::shared_ptr<Role> hero;
 };
 
 TEST_F(DuelShots, BarsBannerForecastAndADuelInProgress) {

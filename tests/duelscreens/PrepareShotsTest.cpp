@@ -21,6 +21,7 @@
 #include "UI/Battle/UI_DuelPrepare_Controller.h"
 #include "UI/Battle/UI_DuelPrepare_View.h"
 #include "engine/ui/Button.h"
+#include "DuelShotFixture.h"
 #include "support/WindowShotFixture.h"
 
 using namespace Marovane::Runtime;
@@ -60,35 +61,20 @@ struct Layout {
     Box At(Box b) const { return {X(b.x0), Y(b.y0), X(b.x1), Y(b.y1)}; }
 };
 
-class PrepareShots : public testing_support::WindowShotFixture {
+class PrepareShots : public duelscreens_tests::DuelShotFixture {
 protected:
-    PrepareShots() : WindowShotFixture({.name = "duel"}) {}
     void SetUp() override {
-        WindowShotFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_NO_FATAL_FAILURE(CloseTheOpening());
-        Global::DATA->CurrentLevelID = 1;
-        ASSERT_NO_FATAL_FAILURE(PlaceLevelOne(hero));
+        DuelShotFixture::SetUp();
+        if (SetUpFailed()) return;
         hero->ResetItemIDInPackage({});
         hero->AddItem(std::make_shared<Item>(*SO_Item::DB().Find(EM_Item::铁剑)));
         hero->UpdateUsableItem();
         Frames(30);
     }
-    std::shared_ptr<Role> Enemy(const std::string& sign) {
-        for (const auto& r : Global::ROLE->Robots().Values())
-            if (r->SoldierSign.find(sign) != std::string::npos) return r;
-        return nullptr;
-    }
+    // The hero challenges level 1's enemy 剑士.
     UI_DuelPrepare_Controller* Prepare() {
         auto target = Enemy("level1_剑士");
-        if (!target) return nullptr;
-        Vector2Int beside{hero->CellPosCurrent.x + 1, hero->CellPosCurrent.y};
-        Global::ROLE->Teleport(target, beside);
-        target->CellPosCurrent = beside;
-        Global::DUEL->challenger = hero;
-        Global::DUEL->acceptor = target;
-        Global::DATA->CurrentTurnFaction = EM_Faction::玩家;
-        return Global::UI->UI->Panel().Open<UI_DuelPrepare_Controller>();
+        return target ? DuelShotFixture::Prepare(target) : nullptr;
     }
     void Check(const Layout& l) {
         auto* page = Prepare();
@@ -119,7 +105,6 @@ protected:
         Global::UI->UI->Panel().CloseAll();
         Frames(10);
     }
-    std::shared_ptr<Role> hero;
 };
 
 TEST_F(PrepareShots, WeaponBoxSlotAndPortraitStandClear) {

@@ -108,6 +108,23 @@ protected:
         driver->Tap(s.x * 1920.0f / size.x, 1080.0f - s.y * 1080.0f / size.y);
         driver->Step();
     }
+    // Puts the first enemy unit beside a cell (to its right, or above it where a unit stands there);
+    // the cell it stands on then, or (-1, -1) where the level has no enemy unit.
+    Vector2Int PutEnemyBeside(Vector2Int cell) {
+        std::shared_ptr<Role> enemy;
+        for (const auto& r : Global::ROLE->Robots().Values())
+            if (r->Faction == EM_Faction::敌人) {
+                enemy = r;
+                break;
+            }
+        if (!enemy) return {-1, -1};
+        Vector2Int beside{cell.x + 1, cell.y};
+        std::shared_ptr<Role> there;
+        if (Global::ROLE->HadRole(beside, there)) beside = {cell.x, cell.y + 1};
+        Global::ROLE->Teleport(enemy, beside);
+        enemy->CellPosCurrent = beside;
+        return beside;
+    }
     void NewGameToPlayerTurn() {
         Global::DATA->StartNewGame();
         StepToState("State_SelectTerrain", 1200);

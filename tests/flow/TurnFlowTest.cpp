@@ -90,18 +90,8 @@ TEST_F(TurnFlowTest, ANewGamePlaysTheFirstTurnRound) {
     driver->Step(2);
     TapCell(target);
     StepToState("State_WaitSelectMenu", 600);
-    auto enemy = Global::ROLE->GetSoldierBySign(Global::ROLE->Robots().Values().front()->SoldierSign);
-    for (const auto& r : Global::ROLE->Robots().Values())
-        if (r->Faction == EM_Faction::敌人) {
-            enemy = r;
-            break;
-        }
-    ASSERT_NE(enemy, nullptr);
-    Vector2Int beside{target.x + 1, target.y};
-    std::shared_ptr<Role> there;
-    if (Global::ROLE->HadRole(beside, there)) beside = {target.x, target.y + 1};
-    Global::ROLE->Teleport(enemy, beside);
-    enemy->CellPosCurrent = beside;
+    const Vector2Int beside = PutEnemyBeside(target);
+    ASSERT_GE(beside.x, 0) << "no enemy unit";
     ASSERT_TRUE(hero->Menu_CanAttack());
     Hud()->OnClickAttack();
     StepToState("State_ClickDuelButton", 5);

@@ -102,18 +102,8 @@ TEST_F(MapFlowTest, OnePlayerTurnThroughTheHud) {
 
     // An enemy placed beside the cell he moves to; he moves and attacks it through the preparation page.
     const Vector2Int target = FreeRangeCell();
-    std::shared_ptr<Role> enemy;
-    for (const auto& r : Global::ROLE->Robots().Values())
-        if (r->Faction == EM_Faction::敌人) {
-            enemy = r;
-            break;
-        }
-    ASSERT_NE(enemy, nullptr);
-    Vector2Int beside{target.x + 1, target.y};
-    std::shared_ptr<Role> there;
-    if (Global::ROLE->HadRole(beside, there)) beside = {target.x, target.y + 1};
-    Global::ROLE->Teleport(enemy, beside);
-    enemy->CellPosCurrent = beside;
+    const Vector2Int beside = PutEnemyBeside(target);
+    ASSERT_GE(beside.x, 0) << "no enemy unit";
     TapCell(target);
     StepToState("State_WaitSelectMenu", 600);
     Press(View().攻击);

@@ -16,26 +16,12 @@
 #include "UI/Map/UI_Swap_Controller.h"
 #include "UI/View/UI_RoleStatus_Item_View.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TextFit.h"
 
 namespace mapscreens_tests {
 namespace {
 
-void ExpectFits(engine::Text* box, const std::vector<std::string>& texts) {
-    ASSERT_NE(box, nullptr);
-    if (box->boxSize.x <= 0) {
-        const engine::Rect r = engine::RectTransform::Of(box->gameObject())->rect();
-        box->boxSize = {r.width, r.height};
-    }
-    ASSERT_GT(box->boxSize.x, 0) << box->gameObject()->name();
-    const std::string before = box->text;
-    for (const std::string& t : texts) {
-        box->setText(t);
-        const auto& lay = box->layout();
-        EXPECT_LE(lay.width, box->boxSize.x + 0.5f) << box->gameObject()->name() << ": " << t;
-        EXPECT_LE(lay.height, box->boxSize.y + 0.5f) << box->gameObject()->name() << ": " << t;
-    }
-    box->setText(before);
-}
+using testing_support::ExpectFits;
 
 TEST_F(MapScreensTest, LongestTextsOfTheContentFitTheirBoxes) {
     std::vector<std::string> roleNames, jobNames, itemNames, tileNames;

@@ -8,13 +8,16 @@
 #include <string>
 
 #include "Feature/Feature_Operate.h"
+#include "Feature/Feature_Save.h"
 #include "Feature/Feature_UI.h"
 #include "Feature/Global.h"
 #include "Launch/GameApp.h"
 #include "UI/Menu/UI_MainMenu_Controller.h"
 #include "UI/Menu/UI_OpenAnime_Controller.h"
+#include "UI/Menu/UI_Save_Controller.h"
 #include "UI/Screen/ScreenUtil.h"
 #include "UI/Window/UIWindowManager.h"
+#include "UI/Window/UI_Message_Controller.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -60,6 +63,16 @@ protected:
     T* Page() {
         return dynamic_cast<T*>(Pages().current());
     }
+    // The save page opened as from the map or from the camp's preparation page.
+    UI_Save_Controller* OpenSave(bool fromMap) {
+        Global::SAVE->operateType = Feature_Save::EM_Operate_Type::Save;
+        Global::SAVE->saveFromMap = fromMap;
+        Global::SAVE->saveFromMapMenu = false;
+        Global::SAVE->saveFromPrepare = !fromMap;
+        return Pages().Open<UI_Save_Controller>();
+    }
+    // The question of the message window.
+    std::string Question() { return Window<UI_Message_Controller>()->messageView->弹窗文本->text; }
     void Tap() {
         driver->Tap(960, 540);
         driver->Step();

@@ -68,14 +68,6 @@ protected:
         Global::SAVE->now = [this] { return date; };
     }
     std::string Tip() { return Window<UI_Tip_Controller>()->tipView->消息文本->text; }
-    std::string Question() { return Window<UI_Message_Controller>()->messageView->弹窗文本->text; }
-    UI_Save_Controller* OpenSave(bool fromMap) {
-        Global::SAVE->operateType = Feature_Save::EM_Operate_Type::Save;
-        Global::SAVE->saveFromMap = fromMap;
-        Global::SAVE->saveFromMapMenu = false;
-        Global::SAVE->saveFromPrepare = !fromMap;
-        return Pages().Open<UI_Save_Controller>();
-    }
     fs::path SlotFile(int slot) {
         return fs::path(Ostrel::Utility::SavePathHelper::Instance().SaveFolderPath()) /
                Feature_Save::SaveFileName(slot);

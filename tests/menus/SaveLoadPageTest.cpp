@@ -25,14 +25,6 @@ protected:
         menu = ToMainMenu();
         ASSERT_NE(menu, nullptr);
     }
-    UI_Save_Controller* OpenSave(bool fromMap) {
-        Global::SAVE->operateType = Feature_Save::EM_Operate_Type::Save;
-        Global::SAVE->saveFromMap = fromMap;
-        Global::SAVE->saveFromMapMenu = false;
-        Global::SAVE->saveFromPrepare = !fromMap;
-        return Pages().Open<UI_Save_Controller>();
-    }
-    std::string Question() { return Window<UI_Message_Controller>()->messageView->弹窗文本->text; }
     std::string Tip() { return Window<UI_Tip_Controller>()->tipView->消息文本->text; }
     UI_MainMenu_Controller* menu = nullptr;
 };

@@ -24,6 +24,20 @@ protected:
         Feature_Message::TriggerBonusInAura(T::回合开始动画播放完成后);
         Feature_Message::TriggerSkillInAura(T::回合开始动画播放完成后);
     }
+    // A holder of an aura skill, of the player's faction.
+    struct Holder {
+        EM_Role id;
+        Vector2Int cell;
+        bool awakened;
+    };
+    std::vector<std::shared_ptr<Role>> PlaceHolders(const std::vector<Holder>& holders, EM_Skill skill) {
+        std::vector<std::shared_ptr<Role>> units;
+        for (const Holder& h : holders) {
+            units.push_back(Fighter(h.id, EM_Faction::玩家, h.cell, {skill}));
+            units.back()->IsAwakened = h.awakened;
+        }
+        return units;
+    }
     void RemoveAll(const std::vector<std::shared_ptr<Role>>& units) {
         for (const auto& u : units) roles.DisappearForever(u->ID, false);
     }
@@ -32,11 +46,6 @@ protected:
 TEST_F(AuraBonusTest, 圣者之风HealsWoundedFriendsAtTheirTurnStart) {
     SkillAsset(EM_Skill::圣者之风, {{100, 2}});
     // 克蕾儿 has 2 magic, 齐格菲 1; 100 % of it per layer, × 2 from an awakened holder.
-    struct Holder {
-        EM_Role id;
-        Vector2Int cell;
-        bool awakened;
-    };
     struct Case {
         const char* name;
         std::vector<Holder> holders;
@@ -60,11 +69,7 @@ TEST_F(AuraBonusTest, 圣者之风HealsWoundedFriendsAtTheirTurnStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         data.CurrentTurnFaction = c.turn;
-        std::vector<std::shared_ptr<Role>> units;
-        for (const Holder& h : c.holders) {
-            units.push_back(Fighter(h.id, EM_Faction::玩家, h.cell, {EM_Skill::圣者之风}));
-            units.back()->IsAwakened = h.awakened;
-        }
+        std::vector<std::shared_ptr<Role>> units = PlaceHolders(c.holders, EM_Skill::圣者之风);
         auto wounded = Fighter(EM_Role::霍克, EM_Faction::玩家, {3, 4});
         auto whole = Fighter(EM_Role::里奥, EM_Faction::玩家, {4, 4});
         auto ally = Fighter(EM_Role::Soldier_剑士, EM_Faction::友方, {2, 4});  // another faction's friend
@@ -97,11 +102,6 @@ TEST_F(AuraBonusTest, DuelAurasGiveALayerPerHolderToTheDuellers) {
     Compose(hero, foe);
     const int hit = hero->命中率, evade = hero->闪避率, crit = hero->必杀率, critEvade = hero->必杀闪避率;
     const int magicDefence = hero->魔法防御力, foeHit = foe->命中率, foeMagicDefence = foe->魔法防御力;
-    struct Holder {
-        EM_Role id;
-        Vector2Int cell;
-        bool awakened;
-    };
     struct Case {
         const char* name;
         EM_Skill skill;
@@ -127,11 +127,7 @@ TEST_F(AuraBonusTest, DuelAurasGiveALayerPerHolderToTheDuellers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::shared_ptr<Role>> units;
-        for (const Holder& h : c.holders) {
-            units.push_back(Fighter(h.id, EM_Faction::玩家, h.cell, {c.skill}));
-            units.back()->IsAwakened = h.awakened;
-        }
+        const std::vector<std::shared_ptr<Role>> units = PlaceHolders(c.holders, c.skill);
         hero->UsableSkills = c.heroHolds ? std::vector<EM_Skill>{c.skill} : std::vector<EM_Skill>{};
         Compose(hero, foe);
         EXPECT_EQ(hero->命中率, hit + 3 * c.command);

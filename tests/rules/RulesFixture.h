@@ -121,24 +121,6 @@ protected:
         return std::find(b.iconList.begin(), b.iconList.end(), Battle::Icon(skill)) != b.iconList.end() &&
                std::find(b.textList.begin(), b.textList.end(), skill) != b.textList.end();
     }
-    // Runs a step to its end, closing every window as the player would; the tips' texts and the
-    // reward windows' entries, in order.
-    std::vector<std::string> CloseEveryWindow(engine::Task<void>& task, int frameBudget = 3000) {
-        std::vector<std::string> seen;
-        for (int f = 0; f < frameBudget && !task.IsDone(); ++f) {
-            if (auto* tip = OpenWindow<UI_Tip_Controller>()) {
-                seen.push_back(tip->tipView->消息文本->text);
-                tip->OnClickOK();
-            } else if (auto* reward = OpenWindow<UI_Reward_Controller>()) {
-                std::string s = "reward:";
-                for (auto* entry : reward->itemUIList()) s += " " + entry->物品名称->text;
-                seen.push_back(s);
-                reward->OnClickOK();
-            }
-            eng->Step();
-        }
-        return seen;
-    }
     static int LayersOf(const Role& u, EM_Bonus kind, const std::shared_ptr<Role>& from) {
         const std::shared_ptr<Bonus> b = u.GetBonusByID(kind);
         return b ? b->GetCountInfoByID(from) : -1;

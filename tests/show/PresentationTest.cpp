@@ -54,11 +54,7 @@ TEST_F(PresentationTest, HookOrderDamageAndExperience) {
     skills->OnNone(T::决斗初始化后, [this] {
         for (auto [r, dmg] : {std::pair{hero, 7}, std::pair{enemy, 5}}) {
             r->AddBonus(EM_Bonus::愤怒, std::make_shared<Bonus>(EM_Bonus::愤怒, r, 1));
-            r->命中率 = 200;
-            r->必杀率 = 0;
-            r->IsMagicAttack = false;
-            r->物理攻击力 = dmg;
-            r->物理防御力 = 0;
+            SureHit(*r, dmg);
         }
     });
     // The hero's battle gets a second attack of strength 50.

@@ -104,25 +104,15 @@ protected:
     // After the attributes: sure hits without criticals (unless changed), the given damage.
     void Attributes(int heroDamage, int enemyDamage) {
         skill->OnNone(T::决斗初始化后, [this, heroDamage, enemyDamage] {
-            for (auto [r, dmg] : {std::pair{hero, heroDamage}, std::pair{enemy, enemyDamage}}) {
-                r->命中率 = 200;
-                r->必杀率 = 0;
-                r->IsMagicAttack = false;
-                r->物理攻击力 = dmg;
-                r->物理防御力 = 0;
-            }
+            SureHit(*hero, heroDamage);
+            SureHit(*enemy, enemyDamage);
         });
     }
 
     // Composes the duel (hero challenges at distance 1) and opens the two duel pages, which starts
     // the presentation.
     void Begin() {
-        duel.challenger = hero;
-        duel.acceptor = enemy;
-        duel.leftRole = hero;
-        duel.rightRole = enemy;
-        duel.distance = 1;
-        duel.CalBattleData();
+        testing_support::DuelRunner(duel).Compose(hero, enemy, 1);
         ui.UI->Panel().Open<UI_DuelPrepare_Controller>();
         ui.UI->Panel().Open<UI_Duel_Controller>();
     }

@@ -26,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/ui/Text.h"
+#include "GameWindow.h"
 #include "support/Harness.h"
 #include "support/QuietSkills.h"
 
@@ -67,17 +68,11 @@ TEST(Smoke, LevelOneShowsEachFactionInItsColoursAndTheFrameRateText) {
     if (!display || !*display)
         GTEST_SKIP() << "no display (DISPLAY is not set); run tests/scripts/smoke.sh for Xvfb";
     const std::string shotPath = testing_support::TempDir("level-colours") + "/shot.png";
-    PlatformOptions opt;
-    std::string err;
-    auto platform = MakePlatform(opt, err);
-    if (!platform) GTEST_SKIP() << "no display could be had: " << err;
     {
-        Runtime rt(std::move(platform));
-        GameOptions options;
-        options.contentDir = testing_support::ContentDir();
-        options.dataDir = testing_support::TempDir("level-colours-data");
-        PrepareRuntime(rt, options);
-        LoadStartupScene(rt);
+        std::string err;
+        auto game = smoke_tests::StartGameInWindow("level-colours-data", err);
+        if (!game) GTEST_SKIP() << "no display could be had: " << err;
+        Runtime& rt = *game;
         for (int i = 0; i < 1200 && !(Global::UI && Global::ROLE && Global::MAIN_CAMERA); ++i) rt.RunFrame();
         ASSERT_NE(Global::UI, nullptr);
         Global::UI->UI->Window().Close<UI_OpenAnime_Controller>();
@@ -99,11 +94,8 @@ TEST(Smoke, LevelOneShowsEachFactionInItsColoursAndTheFrameRateText) {
         rt.platform().CaptureScreenshot(shotPath);
         rt.RunFrame();
 
-        std::string bytes;
-        ASSERT_TRUE(ReadFileBytes(shotPath, bytes, &err)) << err;
         Image shot;
-        ASSERT_TRUE(rt.platform().images().Decode(bytes, shot, err)) << err;
-        if (const char* keep = std::getenv("OSTREL_LEVEL_SHOT")) WriteFileAtomic(keep, bytes);
+        ASSERT_TRUE(smoke_tests::ReadShot(rt, shotPath, shot, "OSTREL_LEVEL_SHOT"));
 
         int enemies = 0, players = 0;
         for (const auto& unit : units) {

@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Tilemap.h"
 #include "engine/ui/Text.h"
+#include "GameWindow.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -101,12 +102,9 @@ TEST(Smoke, WindowDrawsTextTilesAndAWalkingUnitIntoAScreenshot) {
     BuildScene(rt);
     for (int i = 0; i < 40; ++i) rt.RunFrame();
 
-    std::string bytes;
-    ASSERT_TRUE(ReadFileBytes(shotPath, bytes, &err)) << err;
-    Image shot;
-    ASSERT_TRUE(rt.platform().images().Decode(bytes, shot, err)) << err;
     // OSTREL_SMOKE_SHOT=FILE keeps a copy of the screenshot for a person to look at.
-    if (const char* keep = std::getenv("OSTREL_SMOKE_SHOT")) WriteFileAtomic(keep, bytes);
+    Image shot;
+    ASSERT_TRUE(smoke_tests::ReadShot(rt, shotPath, shot, "OSTREL_SMOKE_SHOT"));
     ASSERT_EQ(shot.width, 1280);
     ASSERT_EQ(shot.height, 720);
     // World to image pixels: 72 per unit, the camera at (9, 5) in the centre, image y down.

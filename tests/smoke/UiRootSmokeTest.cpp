@@ -7,12 +7,7 @@
 #include <cstdlib>
 
 #include "Feature/Global.h"
-#include "Launch/CommandLine.h"
-#include "Launch/GameApp.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/PlatformFactory.h"
-#include "engine/render/ImageCodec.h"
+#include "GameWindow.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -21,17 +16,11 @@ TEST(Smoke, UiRootShowsFpsAndVersionTextsLetterboxedAt1024x768) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display (DISPLAY is not set); run tests/scripts/smoke.sh for Xvfb";
     std::string shotPath = testing_support::TempDir("uiroot") + "/shot.png";
-    PlatformOptions opt;
-    std::string err;
-    auto platform = MakePlatform(opt, err);
-    if (!platform) GTEST_SKIP() << "no display could be had: " << err;
     {
-        Runtime rt(std::move(platform));
-        Marovane::Runtime::GameOptions options;
-        options.contentDir = testing_support::ContentDir();
-        options.dataDir = testing_support::TempDir("uiroot-data");
-        Marovane::Runtime::PrepareRuntime(rt, options);
-        Marovane::Runtime::LoadStartupScene(rt);
+        std::string err;
+        auto game = smoke_tests::StartGameInWindow("uiroot-data", err);
+        if (!game) GTEST_SKIP() << "no display could be had: " << err;
+        Runtime& rt = *game;
         for (int i = 0; i < 200; ++i) rt.RunFrame();
         rt.platform().SetResolution(1024, 768, FullScreenMode::Windowed);
         // The window settles and the frame-rate text is measured over real time.
@@ -40,11 +29,8 @@ TEST(Smoke, UiRootShowsFpsAndVersionTextsLetterboxedAt1024x768) {
         rt.platform().CaptureScreenshot(shotPath);
         for (int i = 0; i < 3; ++i) rt.RunFrame();
 
-        std::string bytes;
-        ASSERT_TRUE(ReadFileBytes(shotPath, bytes, &err)) << err;
         Image shot;
-        ASSERT_TRUE(rt.platform().images().Decode(bytes, shot, err)) << err;
-        if (const char* keep = std::getenv("OSTREL_UIROOT_SHOT")) WriteFileAtomic(keep, bytes);
+        ASSERT_TRUE(smoke_tests::ReadShot(rt, shotPath, shot, "OSTREL_UIROOT_SHOT"));
         ASSERT_EQ(shot.width, 1024);
         ASSERT_EQ(shot.height, 768);
         auto bright = [&](int x0, int y0, int x1, int y1) {

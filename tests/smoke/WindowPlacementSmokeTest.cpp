@@ -14,14 +14,9 @@
 #include <string>
 
 #include "Feature/Global.h"
-#include "Launch/CommandLine.h"
-#include "Launch/GameApp.h"
+#include "GameWindow.h"
 #include "UI/Screen/ScreenUtil_Resolution.h"
-#include "engine/core/AtomicFile.h"
-#include "engine/core/Runtime.h"
-#include "engine/platform/PlatformFactory.h"
 #include "engine/platform/WindowPlacement.h"
-#include "engine/render/ImageCodec.h"
 #include "support/Harness.h"
 
 using namespace engine;
@@ -82,16 +77,10 @@ TEST(WindowPlacement, TheGameWindowLiesCentredInsideTheDisplay) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no display; run tests/scripts/window_place.sh for Xvfb";
     if (Shell("command -v xwininfo").empty()) GTEST_SKIP() << "xwininfo is not installed (package x11-utils)";
-    PlatformOptions opt;
     std::string err;
-    auto platform = MakePlatform(opt, err);
-    if (!platform) GTEST_SKIP() << "no display could be had: " << err;
-    Runtime rt(std::move(platform));
-    Marovane::Runtime::GameOptions options;
-    options.contentDir = testing_support::ContentDir();
-    options.dataDir = testing_support::TempDir("window-place-data");
-    Marovane::Runtime::PrepareRuntime(rt, options);
-    Marovane::Runtime::LoadStartupScene(rt);
+    auto game = smoke_tests::StartGameInWindow("window-place-data", err);
+    if (!game) GTEST_SKIP() << "no display could be had: " << err;
+    Runtime& rt = *game;
     for (int i = 0; i < 200; ++i) rt.RunFrame();
     ASSERT_NE(Marovane::Runtime::Global::UI, nullptr) << "the start-up has not run";
 
@@ -124,11 +113,8 @@ TEST(WindowPlacement, TheGameWindowLiesCentredInsideTheDisplay) {
     const std::string shotPath = testing_support::TempDir("window-place") + "/square.png";
     rt.platform().CaptureScreenshot(shotPath);
     for (int i = 0; i < 3; ++i) rt.RunFrame();
-    std::string bytes;
-    ASSERT_TRUE(ReadFileBytes(shotPath, bytes, &err)) << err;
     Image shot;
-    ASSERT_TRUE(rt.platform().images().Decode(bytes, shot, err)) << err;
-    if (const char* keep = std::getenv("OSTREL_PLACE_SHOT")) WriteFileAtomic(keep, bytes);
+    ASSERT_TRUE(smoke_tests::ReadShot(rt, shotPath, shot, "OSTREL_PLACE_SHOT"));
     ASSERT_EQ(shot.width, w);
     ASSERT_EQ(shot.height, h);
     const int bar = (h - w * 9 / 16) / 2;

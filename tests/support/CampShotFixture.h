@@ -18,6 +18,11 @@
 
 namespace testing_support {
 
+// The pixels of text on the camp's panels (#F4EEDC), stricter in blue than ShotPicture::Light.
+inline int PanelText(const ShotPicture& p, Box b) {
+    return p.Count(b, [](const engine::Color32& c) { return c.r > 200 && c.g > 190 && c.b > 150; });
+}
+
 class CampShotFixture : public WindowShotFixture {
 protected:
     CampShotFixture() : WindowShotFixture({.name = "camp", .clearGlobals = true, .inputDriver = true}) {}

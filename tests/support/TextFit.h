@@ -23,8 +23,8 @@ inline void ExpectFits(engine::Text* box, const std::vector<std::string>& texts)
     for (const std::string& t : texts) {
         box->setText(t);
         const auto& lay = box->layout();
-        EXPECT_LE(lay.width, box->boxSize.x + 0.5f) << t;
-        EXPECT_LE(lay.height, box->boxSize.y + 0.5f) << t;
+        EXPECT_LE(lay.width, box->boxSize.x + 0.5f) << box->gameObject()->name() << ": " << t;
+        EXPECT_LE(lay.height, box->boxSize.y + 0.5f) << box->gameObject()->name() << ": " << t;
     }
     box->setText(before);
 }

@@ -6,13 +6,12 @@
 // several rounds of changes.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/Harness.h"
+#include "support/RandomWidgets.h"
 
 using namespace engine;
 
@@ -58,48 +57,17 @@ void ExpectSame(const GameObject* a, const GameObject* b, const std::string& whe
 
 class CanvasSyncEqualityTest : public ::testing::Test {
 protected:
-    std::mt19937 rng{1234};
-    float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-
-    nlohmann::json Widget(int depth, int& count) {
-        nlohmann::json components = nlohmann::json::array();
-        if (Pick(0, 6) != 0) {
-            const float a = Real(0, 1), b = Real(0, 1);
-            components.push_back({{"type", "RectTransform"},
-                                  {"anchorMin", {std::min(a, b), Real(0, 0.5f)}},
-                                  {"anchorMax", {std::max(a, b), Real(0.5f, 1)}},
-                                  {"pivot", {Real(0, 1), Real(0, 1)}},
-                                  {"anchoredPosition", {Real(-300, 300), Real(-200, 200)}},
-                                  {"sizeDelta", {Real(-50, 400), Real(-50, 300)}}});
-        }
-        if (Pick(0, 3) == 0) components.push_back({{"type", "Text"}, {"text", "文字"}});
-        if (Pick(0, 12) == 0) components.push_back({{"type", "Canvas"}, {"sortingOrder", 1}});
-        if (Pick(0, 8) == 0) {
-            components.push_back({{"type", "VerticalLayoutGroup"}, {"spacing", Real(0, 10)},
-                                  {"childForceExpandWidth", Pick(0, 1) == 1}});
-            if (Pick(0, 1)) components.push_back({{"type", "ContentSizeFitter"}, {"verticalFit", "PreferredSize"}});
-        }
-        nlohmann::json children = nlohmann::json::array();
-        if (depth < 5)
-            for (int i = 0, n = Pick(0, 4); i < n && count < 150; ++i) children.push_back(Widget(depth + 1, ++count));
-        nlohmann::json w = {{"name", "W" + std::to_string(count)},
-                            {"position", {Real(-50, 50), Real(-50, 50), Real(-3, 3)}},
-                            {"components", components},
-                            {"children", children}};
-        if (Pick(0, 3) == 0) w["scale"] = {Real(0.5f, 2), Real(0.5f, 2), 1};
-        if (Pick(0, 9) == 0) w["active"] = false;
-        return w;
-    }
+    testing_support::RandomWidgets random{1234, {.most = 150, .text = "文字", .nestedCanvases = true,
+                                                 .layoutOneIn = 9, .positions = true}};
+    float Real(float lo, float hi) { return random.Real(lo, hi); }
+    int Pick(int lo, int hi) { return random.Pick(lo, hi); }
     testing_support::HeadlessEngine e;
 };
 
 TEST_F(CanvasSyncEqualityTest, SamePositionsAndTextBoxesAsEachRectTransformAsked) {
     Scene& scene = e.rt().scene();
     for (int tree = 0; tree < 30; ++tree) {
-        int count = 0;
-        nlohmann::json kids = nlohmann::json::array();
-        for (int i = 0; i < 4; ++i) kids.push_back(Widget(1, ++count));
+        const nlohmann::json kids = random.CanvasChildren();
         const nlohmann::json canvas = {
             {"name", "Canvas"},
             {"position", {Real(-10, 10), Real(-10, 10), 0}},

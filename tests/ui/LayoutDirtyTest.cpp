@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/Harness.h"
+#include "support/RandomWidgets.h"
 
 using namespace engine;
 
@@ -176,41 +176,10 @@ TEST_F(LayoutDirtyTest, ACleanFrameDoesNoLayoutAndEachChangeLaysOutAgain) {
 // through the rect transform's setters and the hierarchy's calls: the canvas that lays out only
 // after a change ends every frame as the one laid out every frame.
 TEST_F(LayoutDirtyTest, SameTreesAsLayingOutEveryFrame) {
-    std::mt19937 rng{38};
-    auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::function<nlohmann::json(int, int&)> widget = [&](int depth, int& count) {
-        nlohmann::json comps = nlohmann::json::array();
-        if (pick(0, 6) != 0) {
-            const float a = real(0, 1), b = real(0, 1);
-            comps.push_back({{"type", "RectTransform"},
-                             {"anchorMin", {std::min(a, b), real(0, 0.5f)}},
-                             {"anchorMax", {std::max(a, b), real(0.5f, 1)}},
-                             {"pivot", {real(0, 1), real(0, 1)}},
-                             {"anchoredPosition", {real(-300, 300), real(-200, 200)}},
-                             {"sizeDelta", {real(-50, 400), real(-50, 300)}}});
-        }
-        if (pick(0, 3) == 0) comps.push_back({{"type", "Text"}, {"text", "字"}});
-        if (pick(0, 12) == 0) comps.push_back({{"type", "Canvas"}, {"sortingOrder", 1}});
-        if (pick(0, 5) == 0) {
-            comps.push_back({{"type", pick(0, 1) ? "VerticalLayoutGroup" : "HorizontalLayoutGroup"},
-                             {"spacing", real(0, 10)},
-                             {"childControlWidth", pick(0, 1) == 1},
-                             {"childForceExpandWidth", pick(0, 1) == 1}});
-            if (pick(0, 1)) comps.push_back({{"type", "ContentSizeFitter"}, {"verticalFit", "PreferredSize"}});
-        }
-        if (pick(0, 6) == 0) comps.push_back({{"type", "LayoutElement"}, {"preferredHeight", real(10, 80)}});
-        nlohmann::json kids = nlohmann::json::array();
-        if (depth < 5)
-            for (int i = 0, n = pick(0, 4); i < n && count < 120; ++i) kids.push_back(widget(depth + 1, ++count));
-        nlohmann::json w = {{"name", "W" + std::to_string(count)},
-                            {"position", {real(-50, 50), real(-50, 50), real(-3, 3)}},
-                            {"components", comps},
-                            {"children", kids}};
-        if (pick(0, 3) == 0) w["scale"] = {real(0.5f, 2), real(0.5f, 2), 1};
-        if (pick(0, 9) == 0) w["active"] = false;
-        return w;
-    };
+    testing_support::RandomWidgets random{38, {.text = "字", .nestedCanvases = true, .layoutOneIn = 6,
+                                               .layoutEitherWay = true, .layoutElements = true, .positions = true}};
+    auto real = [&](float lo, float hi) { return random.Real(lo, hi); };
+    auto pick = [&](int lo, int hi) { return random.Pick(lo, hi); };
     auto nodes = [](GameObject* root) {
         std::vector<GameObject*> all{root};
         for (size_t i = 0; i < all.size(); ++i)
@@ -218,12 +187,9 @@ TEST_F(LayoutDirtyTest, SameTreesAsLayingOutEveryFrame) {
         return all;
     };
     for (int tree = 0; tree < 12; ++tree) {
-        int count = 0;
-        nlohmann::json kids = nlohmann::json::array();
-        for (int i = 0; i < 4; ++i) kids.push_back(widget(1, ++count));
         nlohmann::json json = {{"name", "Canvas"},
                                {"components", {{{"type", "Canvas"}}, {{"type", "RectTransform"}}}},
-                               {"children", kids}};
+                               {"children", random.CanvasChildren()}};
         if (pick(0, 4) == 0) json["components"][0]["renderMode"] = "WorldSpace";
         GameObject* lazy = scene().Instantiate(json, nullptr);
         GameObject* every = scene().Instantiate(json, nullptr);

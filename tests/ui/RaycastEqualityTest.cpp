@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 
 #include "engine/scene/CanvasGroup.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "support/Harness.h"
+#include "support/RandomWidgets.h"
 
 using namespace engine;
 
@@ -59,35 +59,10 @@ std::vector<RaycastResult> PlainRaycast(const Scene& scene, Vector2 screen) {
 
 class RaycastEqualityTest : public ::testing::Test {
 protected:
-    std::mt19937 rng{4711};
-    float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
-
-    nlohmann::json Widget(int depth, int& count) {
-        nlohmann::json components = nlohmann::json::array();
-        if (Pick(0, 7) != 0) {
-            const float a = Real(0, 1), b = Real(0, 1);
-            components.push_back({{"type", "RectTransform"},
-                                  {"anchorMin", {std::min(a, b), Real(0, 0.5f)}},
-                                  {"anchorMax", {std::max(a, b), Real(0.5f, 1)}},
-                                  {"pivot", {Real(0, 1), Real(0, 1)}},
-                                  {"anchoredPosition", {Real(-300, 300), Real(-200, 200)}},
-                                  {"sizeDelta", {Real(-50, 400), Real(-50, 300)}}});
-        }
-        if (Pick(0, 2) != 0) components.push_back({{"type", "Graphic"}, {"raycastTarget", Pick(0, 5) != 0}});
-        if (Pick(0, 5) == 0)
-            components.push_back({{"type", "CanvasGroup"},
-                                  {"blocksRaycasts", Pick(0, 2) != 0},
-                                  {"ignoreParentGroups", Pick(0, 3) == 0}});
-        nlohmann::json children = nlohmann::json::array();
-        if (depth < 4)
-            for (int i = 0, n = Pick(0, 4); i < n && count < 120; ++i)
-                children.push_back(Widget(depth + 1, ++count));
-        nlohmann::json w = {
-            {"name", "W" + std::to_string(count)}, {"components", components}, {"children", children}};
-        if (Pick(0, 9) == 0) w["active"] = false;
-        return w;
-    }
+    testing_support::RandomWidgets random{
+        4711, {.depth = 4, .withoutRectOneIn = 8, .graphics = true, .canvasGroups = true}};
+    float Real(float lo, float hi) { return random.Real(lo, hi); }
+    int Pick(int lo, int hi) { return random.Pick(lo, hi); }
     testing_support::HeadlessEngine e;
 };
 
@@ -97,9 +72,7 @@ TEST_F(RaycastEqualityTest, SameHitsAsWorldRectanglesAskedOneByOne) {
     for (int tree = 0; tree < 40; ++tree) {
         std::vector<GameObject*> made;
         for (int c = 0; c < 2; ++c) {
-            int count = 0;
-            nlohmann::json kids = nlohmann::json::array();
-            for (int i = 0; i < 4; ++i) kids.push_back(Widget(1, ++count));
+            const nlohmann::json kids = random.CanvasChildren();
             auto* root = scene.Instantiate(
                 {{"name", "Canvas" + std::to_string(c)},
                  {"components",

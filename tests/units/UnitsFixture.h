@@ -33,13 +33,14 @@
 #include "engine/core/LogSink.h"
 #include "engine/scene/GameObject.h"
 #include "support/Harness.h"
-#include "support/QuietSkills.h"
+#include "support/LevelFeatures.h"
 
 namespace units_tests {
 
 using namespace Marovane::Runtime;
 
-class UnitsTest : public ::testing::Test {
+// The features are a base, so that the tests and the fixtures built on this one name them as members.
+class UnitsTest : public ::testing::Test, protected testing_support::LevelFeatures {
 protected:
     // The frame time of the engine: 1/64 s keeps walking arithmetic exact in binary.
     static constexpr double kFrame = 1.0 / 64.0;
@@ -71,33 +72,10 @@ protected:
         rt.prefs().Open(dataDir + "/preferences.json");
         config = SO_Config::CONFIG;
 
-        auto& o = overlays();
-        std::shared_ptr<SO_Tile>* slots[] = {
-            &db.cursorTile,        &db.moveRangePlayer,   &db.moveRangeEnemy, &db.moveRangeNeutral,
-            &db.moveRangeFriend,   &db.awakeRange,        &db.attackRange,    &db.healRange,
-            &db.swapRange,         &db.highlightRange,    &db.movePathCross,  &db.movePathDownLeft,
-            &db.movePathDownRight, &db.movePathLeftRight, &db.movePathUpDown, &db.movePathUpLeft,
-            &db.movePathUpRight,   &db.moveArrowUp,       &db.moveArrowDown,  &db.moveArrowLeft,
-            &db.moveArrowRight};
-        for (size_t i = 0; i < o.size() && i < 21; ++i) *slots[i] = o[i];
-
-        auto game = rt.assets().LoadJson("Game");
-        for (const auto& child : (*game)["children"])
-            if (child["name"] == "Map") mapObject = rt.scene().Instantiate(child);
+        SetOverlayTiles(overlays());
+        mapObject = testing_support::InstantiateLevelMap(rt);
         ASSERT_NE(mapObject, nullptr);
-        Global::DATA = &data;
-        Global::MAP = &map;
-        Global::ROLE = &roles;
-        Global::DATABASE = &db;
-        Global::SETTING = &setting;
-        Global::SKILL = &skills;
-        Global::BONUS = &bonuses;
-        Global::AFFIX = &affixes;
-        skills.OnAdd();
-        // Skills without their rules yet: an object that acts on nothing, for every kind.
-        testing_support::FillMissingSkills();
-        bonuses.OnAdd();
-        affixes.OnAdd();
+        LevelFeatures::SetOnGlobal();
         map.Bind(mapObject);
         map.PrintMap(1);
     }
@@ -105,14 +83,7 @@ protected:
     void TearDown() override {
         roles.Clear();
         SO_Config::CONFIG = config;
-        Global::DATA = nullptr;
-        Global::MAP = nullptr;
-        Global::ROLE = nullptr;
-        Global::DATABASE = nullptr;
-        Global::SETTING = nullptr;
-        Global::SKILL = nullptr;
-        Global::BONUS = nullptr;
-        Global::AFFIX = nullptr;
+        testing_support::LevelFeatures::ClearGlobal();
         Feature_Skill::DB.Clear();
         eng.reset();
     }
@@ -150,14 +121,6 @@ protected:
     std::string dataDir;
     std::shared_ptr<const SO_Config> config;
     engine::GameObject* mapObject = nullptr;
-    Feature_Database db;
-    Feature_Data data;
-    Feature_Map map;
-    Feature_Role roles;
-    Feature_Setting setting;
-    Feature_Skill skills;
-    Feature_Bonus bonuses;
-    Feature_Affix affixes;
 };
 
 }  // namespace units_tests
