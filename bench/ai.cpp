@@ -285,7 +285,8 @@ void BM_EnemyTurn30Units(benchmark::State& state) {
     state.counters["ai_ms"] = turns ? ai / turns * 1e3 : 0;
     state.counters["timer_ms"] = turns ? w.stretches * EmptyStretch() / turns * 1e3 : 0;
 }
-BENCHMARK(BM_EnemyTurn30Units)->Unit(benchmark::kMillisecond)->Iterations(12);
+// Three runs: the figure is their median (a run beside a busy build reads high).
+BENCHMARK(BM_EnemyTurn30Units)->Unit(benchmark::kMillisecond)->Iterations(12)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

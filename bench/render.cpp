@@ -449,7 +449,9 @@ const bool kRegistered = [] {
                 (std::string("BM_Screen_") + kScreens[i] + (whole ? "/Whole" : "")).c_str(),
                 [i, whole](benchmark::State& state) { DrawScreen(state, i, whole); })
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(kFrames);
+                ->Iterations(kFrames)
+                ->Repetitions(3)  // the figure is the median of the three (the screen plays on)
+                ->ReportAggregatesOnly(true);
     return true;
 }();
 

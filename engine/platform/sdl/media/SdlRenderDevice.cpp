@@ -139,6 +139,12 @@ void SdlRenderDevice::BeginFrame() {
         else
             ++it;
     }
+    for (auto it = own_.begin(); it != own_.end();) {
+        if (it->second.source.expired())
+            it = own_.erase(it);
+        else
+            ++it;
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.source.expired()) {
             SDL_DestroyTexture(it->second.tex);
@@ -419,14 +425,16 @@ void SdlRenderDevice::Blit(const Command& c, const SDL_Rect& clip) {
     if (Empty(r)) return;
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-    const int w = c.dst.w;
+    // Sized copies hold the draw's pixels alone; a texture kept whole is read from the draw's source.
+    const size_t stride = size_t(c.u->width);
+    const int ox = c.sized ? 0 : c.src.x, oy = c.sized ? 0 : c.src.y;
     if (c.u->uniform) {
         BlitColour(*target, r, c.u->colour);
         if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
         return;
     }
     for (int y = r.y; y < r.y + r.h; ++y) {
-        const uint32_t* in = c.u->pixels.data() + size_t(y - c.dst.y) * size_t(w) + size_t(r.x - c.dst.x);
+        const uint32_t* in = c.u->pixels.data() + size_t(y - c.dst.y + oy) * stride + size_t(r.x - c.dst.x + ox);
         auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch)) + r.x;
         if (c.u->opaque) {
             std::memcpy(out, in, size_t(r.w) * 4);
@@ -437,18 +445,38 @@ void SdlRenderDevice::Blit(const Command& c, const SDL_Rect& clip) {
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
+bool SdlRenderDevice::FillOpaque(const SDL_Rect& area, const Command& c) {
+    SDL_Surface* target = ownCopies_ ? Target() : nullptr;
+    if (!target) return false;
+    const SDL_Rect r = Intersect(area, {0, 0, target->w, target->h});
+    if (Empty(r)) return true;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+    // The pixel SDL's fill puts (its colour mapped to the target's format: no alpha in RGB888).
+    const uint32_t rgb = uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    const uint32_t value = target->format->format == SDL_PIXELFORMAT_ARGB8888 ? uint32_t(c.a) << 24 | rgb : rgb;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + size_t(y) * size_t(target->pitch));
+        std::fill_n(row + r.x, size_t(r.w), value);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
 void SdlRenderDevice::Execute(const Command& c, const SDL_Rect& clip) {
     SDL_Rect current;
     SDL_RenderGetClipRect(renderer_, &current);
     if (!SDL_RenderIsClipEnabled(renderer_) || !SameRect(current, clip)) SDL_RenderSetClipRect(renderer_, &clip);
     switch (c.kind) {
         case Command::Kind::Clear:
+            if (FillOpaque(clip, c)) break;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(renderer_, &clip);
             break;
         case Command::Kind::Fill:
             if (sizedCopies_ && c.a < 255 && BlendFill(c, clip)) break;
+            if (c.a == 255 && FillOpaque(Intersect(c.dst, clip), c)) break;
             // Opaque, a blended fill puts exactly its colour (and alpha 255): filled without blending.
             SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -483,6 +511,26 @@ bool SdlRenderDevice::MakeTexture(Uploaded& u, const TexturePtr& t, int width, i
     u.blend = SDL_BLENDMODE_BLEND;
     u.r = u.g = u.b = u.a = 255;
     return true;
+}
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::UploadOwn(const TexturePtr& t) {
+    if (t->width() <= 0 || t->height() <= 0) return nullptr;
+    Uploaded& u = own_[t->id()];
+    if (u.own && u.version == t->version()) {
+        u.lastUsed = frame_;
+        return &u;
+    }
+    if (u.own && u.lastUsed == frame_) FlushPart();
+    u.own = true;
+    u.source = t;
+    u.lastUsed = frame_;
+    const auto& px = t->GetPixels32();
+    u.pixels.resize(px.size());
+    for (size_t i = 0; i < px.size(); ++i) u.pixels[i] = ToArgb(px[i]);
+    u.width = t->width();
+    u.version = t->version();
+    u.opaque = t->opaque();
+    return &u;
 }
 
 SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const TexturePtr& t) {
@@ -710,6 +758,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     }
     u.version = t->version();
     u.stamp = ++stamps_;
+    u.width = w;
     u.opaque = opaque;
     // A large copy's strip buffer is not kept for the next one (1 MB).
     if (scratch_.capacity() >= size_t(kStripPixels) / 2) std::vector<uint32_t>().swap(scratch_);
@@ -766,7 +815,10 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
         c.r = c.g = c.b = c.a = 255;
         c.covers = tintKey >> 24 == 0xFF;
     } else if (!sizedCopies_ || (sameSize && tintKey == kNoTint && !SmallPartOfLarge(*texture, s))) {
-        Uploaded* u = Upload(texture);
+        // On a surface the device draws itself, kept whole in memory and copied from there (a source
+        // reaching past the texture is left to SDL, which cuts it).
+        const bool inside = s.x >= 0 && s.y >= 0 && s.x + s.w <= texture->width() && s.y + s.h <= texture->height();
+        Uploaded* u = ownCopies_ && inside ? UploadOwn(texture) : Upload(texture);
         if (!u) return;
         c.u = u;
         c.r = ToByte(tint.r), c.g = ToByte(tint.g), c.b = ToByte(tint.b), c.a = ToByte(tint.a);
@@ -794,7 +846,7 @@ void SdlRenderDevice::DrawTexture(const TexturePtr& texture, const Rect& src, co
 bool SdlRenderDevice::SmallPartOfLarge(const Texture& t, const SDL_Rect& s) const {
     // A glyph of an atlas page: copied alone rather than the page uploaded whole (up to 4 MB).
     const long area = long(t.width()) * t.height();
-    return area >= kStripPixels && long(s.w) * s.h * 16 <= area && !textures_.count(t.id());
+    return area >= kStripPixels && long(s.w) * s.h * 16 <= area && !textures_.count(t.id()) && !own_.count(t.id());
 }
 
 void SdlRenderDevice::FillRect(const Rect& dst, Color c) {

@@ -83,6 +83,7 @@ private:
         bool own = false;     // a copy kept in memory (pixels), drawn by Blit instead of SDL
         bool uniform = false;  // own, and every texel is `colour` (no pixels kept)
         uint32_t colour = 0;
+        int width = 0;  // own: the length of a row of pixels
         std::vector<uint32_t> pixels;
     };
     // A texture rectangle at a target size and orientation, its texels multiplied by a tint
@@ -97,6 +98,8 @@ private:
         size_t operator()(const SizedKey& k) const;
     };
     Uploaded* Upload(const TexturePtr& t);
+    // The texture whole in the target's format, kept in memory (drawn by Blit).
+    Uploaded* UploadOwn(const TexturePtr& t);
     Uploaded* UploadSized(const TexturePtr& t, const SizedKey& key);
     bool MakeTexture(Uploaded& u, const TexturePtr& t, int width, int height);
     // Sets the copy's colour and alpha modulation and its blending for a draw with this tint.
@@ -131,6 +134,9 @@ private:
     // own arithmetic (its generic blended fill is several times slower); false: SDL draws it. Not
     // with sizedCopies off, where SDL draws everything itself as the reference.
     bool BlendFill(const Command& c, const SDL_Rect& clip);
+    // A clear or an opaque fill of the area written straight into the surface the device draws
+    // itself, as SDL fills (SDL's fill bypasses the cache, which the bands keep); false: SDL fills.
+    bool FillOpaque(const SDL_Rect& area, const Command& c);
     SDL_Surface* Target() const;
     // A sized copy kept in memory copied (opaque) or blended into the target, as SDL's blit does.
     void Blit(const Command& c, const SDL_Rect& clip);
@@ -163,6 +169,7 @@ private:
     std::vector<int> spanX_, spanY_;
     std::vector<uint32_t> row_, texels_;
     std::unordered_map<uint64_t, Uploaded> textures_;
+    std::unordered_map<uint64_t, Uploaded> own_;  // textures kept whole in memory (UploadOwn)
     std::unordered_map<SizedKey, Uploaded, SizedHash> sized_;
     // The untinted samples of small bilinear copies drawn tinted, by their key without the tint.
     struct Samples {
