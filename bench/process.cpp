@@ -45,7 +45,8 @@ namespace {
 constexpr int kShortFrames = 120;
 constexpr int kLongFrames = 600;
 constexpr int kHeadlessFrames = 600;
-constexpr const char* kCampaignFilter = "--gtest_filter=CampaignFlowTest.TheWholeCampaignFromTheOpeningToItsEnd";
+constexpr const char* kCampaignFilter =
+    "--gtest_filter=CampaignFlowTest.TheWholeCampaignFromTheOpeningToItsEnd";
 
 // A temporary folder, removed with everything in it when it goes.
 struct TempFolder {
@@ -63,8 +64,8 @@ struct TempFolder {
 };
 
 struct Finished {
-    std::string error;  // empty when the program ran and exited with code 0
-    double peakMb = 0;  // ru_maxrss
+    std::string error;      // empty when the program ran and exited with code 0
+    double peakMb = 0;      // ru_maxrss
     double cpuSeconds = 0;  // ru_utime + ru_stime
     double wallSeconds = 0;
 };
@@ -169,9 +170,10 @@ public:
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
             if (access(socket.c_str(), F_OK) == 0 || access(lock.c_str(), F_OK) == 0) continue;
-            std::string a0 = *xvfb, a1 = ":" + std::to_string(n), a2 = "-screen", a3 = "0", a4 = "1920x1080x24",
-                        a5 = "-nolisten", a6 = "tcp";
-            char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), a5.data(), a6.data(), nullptr};
+            std::string a0 = *xvfb, a1 = ":" + std::to_string(n), a2 = "-screen", a3 = "0",
+                        a4 = "1920x1080x24", a5 = "-nolisten", a6 = "tcp";
+            char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(),
+                            a4.data(), a5.data(), a6.data(), nullptr};
             posix_spawn_file_actions_t io;
             posix_spawn_file_actions_init(&io);
             posix_spawn_file_actions_addopen(&io, 0, "/dev/null", O_RDONLY, 0);
@@ -256,7 +258,8 @@ void BM_WindowOpeningAndTitle(benchmark::State& state) {
             Skip(state, "window", shortRun.error);
             break;
         }
-        const Finished longRun = Run(Game(kLongFrames, b.path + "/data", false), WindowEnvironment(), "", b.path + "/out");
+        const Finished longRun =
+            Run(Game(kLongFrames, b.path + "/data", false), WindowEnvironment(), "", b.path + "/out");
         if (!longRun.error.empty()) {
             Skip(state, "window", longRun.error);
             break;
@@ -272,7 +275,8 @@ BENCHMARK(BM_WindowOpeningAndTitle)->Unit(benchmark::kSecond)->UseManualTime()->
 void BM_Headless600Frames(benchmark::State& state) {
     for (auto _ : state) {
         TempFolder folder;
-        const Finished run = Run(Game(kHeadlessFrames, folder.path + "/data", true), {}, "", folder.path + "/out");
+        const Finished run =
+            Run(Game(kHeadlessFrames, folder.path + "/data", true), {}, "", folder.path + "/out");
         if (!run.error.empty()) {
             Skip(state, "headless", run.error);
             break;
@@ -293,7 +297,8 @@ void BM_WholeCampaignTest(benchmark::State& state) {
     }
     for (auto _ : state) {
         TempFolder folder;
-        const Finished run = Run({kCampaignTest, kCampaignFilter}, {}, OSTREL_SOURCE_DIR, folder.path + "/out");
+        const Finished run =
+            Run({kCampaignTest, kCampaignFilter}, {}, OSTREL_SOURCE_DIR, folder.path + "/out");
         if (!run.error.empty()) {
             Skip(state, "campaign", "the test failed: " + run.error);
             break;
@@ -330,20 +335,23 @@ int main(int argc, char** argv) {
     const char* campaign = "the whole campaign test (a measure of every frame's overhead)";
     auto measured = [&](const char* name) { return reporter.WallSeconds(name) >= 0; };
     if (measured("BM_WindowOpeningAndTitle")) {
-        bench_figures::PrintFigure(windowMemory, reporter.Counter("BM_WindowOpeningAndTitle", "peak_mb"), 60, "MB");
-        bench_figures::PrintFigure(windowCpu, reporter.Counter("BM_WindowOpeningAndTitle", "cpu_ms_per_frame"), 3,
-                                   "ms");
+        bench_figures::PrintFigure(windowMemory, reporter.Counter("BM_WindowOpeningAndTitle", "peak_mb"), 60,
+                                   "MB");
+        bench_figures::PrintFigure(windowCpu,
+                                   reporter.Counter("BM_WindowOpeningAndTitle", "cpu_ms_per_frame"), 3, "ms");
     } else {
         NotMeasured(windowMemory, "window");
         NotMeasured(windowCpu, "window");
     }
     if (measured("BM_Headless600Frames"))
-        bench_figures::PrintFigure(headlessMemory, reporter.Counter("BM_Headless600Frames", "peak_mb"), 30, "MB");
+        bench_figures::PrintFigure(headlessMemory, reporter.Counter("BM_Headless600Frames", "peak_mb"), 30,
+                                   "MB");
     else
         NotMeasured(headlessMemory, "headless");
     if (measured("BM_WholeCampaignTest")) {
         bench_figures::PrintFigure(campaign, reporter.WallSeconds("BM_WholeCampaignTest"), 5, "s");
-        std::printf("the whole campaign test's CPU time: %.2f s\n", reporter.Counter("BM_WholeCampaignTest", "cpu_s"));
+        std::printf("the whole campaign test's CPU time: %.2f s\n",
+                    reporter.Counter("BM_WholeCampaignTest", "cpu_s"));
     } else {
         NotMeasured(campaign, "campaign");
     }

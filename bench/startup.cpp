@@ -60,7 +60,8 @@ void BM_StartupToTheOpening(benchmark::State& state) {
             seen.append(buf, size_t(n));
             if (!started && seen.find(kStarted) != std::string::npos) {
                 started = true;
-                state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                state.SetIterationTime(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
             if (seen.size() > 8192) seen.erase(0, seen.size() - 64);  // keep a line's tail
         }
@@ -78,15 +79,20 @@ void BM_StartupToTheOpening(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartupToTheOpening)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_StartupToTheOpening)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench_figures::FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double s = reporter.WallSeconds("BM_StartupToTheOpening");
-    bench_figures::PrintFigure("`--headless --frames 30` start-up to the opening (the log line \"启动完成\", wall)",
-                               s < 0 ? -1 : s * 1e3, 100, "ms");
+    bench_figures::PrintFigure(
+        "`--headless --frames 30` start-up to the opening (the log line \"启动完成\", wall)",
+        s < 0 ? -1 : s * 1e3, 100, "ms");
     benchmark::Shutdown();
     return 0;
 }
