@@ -1,7 +1,9 @@
-// The game's start headless, as a player's machine runs it: the process started with `--headless`
-// on a fresh data folder, timed from the start until its log says "启动完成" (the launch tasks done,
-// the content loaded, the features added and the opening window open). The game then runs on to
-// its last frame and is waited for outside the timing (the time is the bench's own, taken by hand).
+// The game's start headless, as a player's machine runs it: the process started with `--headless
+// --frames 30` on a fresh data folder, timed from the start until its log says "启动完成" (the launch
+// tasks done, the content loaded, the features added and the opening window open). The game then runs
+// on to its last frame and is waited for outside the timing (the time is the bench's own, taken by
+// hand). Each start is a repetition of its own, on its own fresh folder; the figure printed beside
+// its goal is their median.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -12,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "FigureReporter.h"
 
 extern char** environ;
 
@@ -26,7 +30,7 @@ void BM_StartupToTheOpening(benchmark::State& state) {
         return;
     }
     const std::string game = OSTREL_GAME_BINARY;
-    std::string a0 = game, a1 = "--headless", a2 = "--frames", a3 = "40", a4 = "--data-dir", a5 = folder;
+    std::string a0 = game, a1 = "--headless", a2 = "--frames", a3 = "30", a4 = "--data-dir", a5 = folder;
     char* argv[] = {a0.data(), a1.data(), a2.data(), a3.data(), a4.data(), a5.data(), nullptr};
     for (auto _ : state) {
         int out[2];
@@ -56,7 +60,8 @@ void BM_StartupToTheOpening(benchmark::State& state) {
             seen.append(buf, size_t(n));
             if (!started && seen.find(kStarted) != std::string::npos) {
                 started = true;
-                state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                state.SetIterationTime(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             }
             if (seen.size() > 8192) seen.erase(0, seen.size() - 64);  // keep a line's tail
         }
@@ -74,4 +79,20 @@ void BM_StartupToTheOpening(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StartupToTheOpening)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_StartupToTheOpening)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(7);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench_figures::FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double s = reporter.WallSeconds("BM_StartupToTheOpening");
+    bench_figures::PrintFigure(
+        "`--headless --frames 30` start-up to the opening (the log line \"启动完成\", wall)",
+        s < 0 ? -1 : s * 1e3, 100, "ms");
+    benchmark::Shutdown();
+    return 0;
+}
