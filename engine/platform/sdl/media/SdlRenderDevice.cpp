@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/media/SdlRenderDevice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -358,8 +359,13 @@ void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
     if (img.width <= 0 || img.height <= 0) return;
     // The texels a copy at this size would hold (NearestSpan), a source row expanded once for the
     // target rows that repeat it.
-    NearestSpan(c.src.x, c.src.w, c.dst.w, c.mirror & SDL_FLIP_HORIZONTAL, img.width, spanX_);
-    NearestSpan(c.src.y, c.src.h, c.dst.h, c.mirror & SDL_FLIP_VERTICAL, img.height, spanY_);
+    // Worked out once for the picture's bands (each band of the target is a call of its own).
+    const std::array<int, 8> spans{c.src.x, c.src.w, c.dst.w, c.src.y, c.src.h, c.dst.h, c.mirror, img.width * 65536 + img.height};
+    if (spans != directSpans_) {
+        NearestSpan(c.src.x, c.src.w, c.dst.w, c.mirror & SDL_FLIP_HORIZONTAL, img.width, spanX_);
+        NearestSpan(c.src.y, c.src.h, c.dst.h, c.mirror & SDL_FLIP_VERTICAL, img.height, spanY_);
+        directSpans_ = spans;
+    }
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
     row_.resize(size_t(r.w));

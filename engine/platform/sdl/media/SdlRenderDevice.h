@@ -37,6 +37,7 @@
 // as its copy would hold.
 #include <SDL.h>
 
+#include <array>
 #include <unordered_map>
 
 #include "engine/render/RenderDevice.h"
@@ -167,6 +168,7 @@ private:
     std::vector<std::vector<uint32_t>> bands_;
     std::vector<SDL_Rect> covers_;
     std::vector<int> spanX_, spanY_;
+    std::array<int, 8> directSpans_{};  // what spanX_ and spanY_ were worked out for (DrawDirect)
     std::vector<uint32_t> row_, texels_;
     std::unordered_map<uint64_t, Uploaded> textures_;
     std::unordered_map<uint64_t, Uploaded> own_;  // textures kept whole in memory (UploadOwn)
