@@ -101,8 +101,9 @@ TEST(DeviceCopiesTest, TranslucentFillsMatchSdl) {
                 }
                 const Color32 p = shots[0].at(1, 1), q = shots[1].at(1, 1);
                 ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a)
-                    << "alpha " << a << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b) << "," << int(p.a)
-                    << " against " << int(q.r) << "," << int(q.g) << "," << int(q.b) << "," << int(q.a);
+                    << "alpha " << a << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b) << ","
+                    << int(p.a) << " against " << int(q.r) << "," << int(q.g) << "," << int(q.b) << ","
+                    << int(q.a);
                 ASSERT_EQ(shots[0].at(0, 0).r, shots[1].at(0, 0).r);  // outside the fill
             }
 }
@@ -121,35 +122,40 @@ TEST(DeviceCopiesTest, ALargePictureDrawnStraightMatchesItsCopies) {
         p = {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), 255};
     }
     const auto picture = std::make_shared<Texture>("picture", img);
-    for (Color tint : {Color::white(), Color{1, 0.5f, 0.25f, 1}, Color{1, 1, 1, 0.4f}, Color{0.3f, 0.9f, 0.6f, 0.7f}}) {
-        auto straight = MakeSurfaceRenderDevice(1024, 1024, true);
-        auto quarters = MakeSurfaceRenderDevice(1024, 1024, true);
-        ASSERT_TRUE(straight && quarters);
-        for (RenderDevice* d : {straight.get(), quarters.get()}) {
-            d->BeginFrame();
-            d->SetClip(nullptr);
-            d->Clear({0.2f, 0.4f, 0.6f, 0.5f});
+    // Whole, and clipped to a part that starts and ends inside texels and bands.
+    const RectInt part{301, 203, 333, 517};
+    for (const RectInt* clip : {static_cast<const RectInt*>(nullptr), &part})
+        for (Color tint : {Color::white(), Color{1, 0.5f, 0.25f, 1}, Color{1, 1, 1, 0.4f},
+                           Color{0.3f, 0.9f, 0.6f, 0.7f}}) {
+            auto straight = MakeSurfaceRenderDevice(1024, 1024, true);
+            auto quarters = MakeSurfaceRenderDevice(1024, 1024, true);
+            ASSERT_TRUE(straight && quarters);
+            for (RenderDevice* d : {straight.get(), quarters.get()}) {
+                d->BeginFrame();
+                d->SetClip(nullptr);
+                d->Clear({0.2f, 0.4f, 0.6f, 0.5f});
+                d->SetClip(clip);
+            }
+            straight->DrawTexture(picture, {0, 0, 512, 512}, {0, 0, 1024, 1024}, tint, false, false);
+            for (int q = 0; q < 4; ++q) {
+                const float x = float(q % 2), y = float(q / 2);
+                quarters->DrawTexture(picture, {256 * x, 256 * y, 256, 256}, {512 * x, 512 * y, 512, 512},
+                                      tint, false, false);
+            }
+            straight->EndFrame();
+            quarters->EndFrame();
+            EXPECT_EQ(straight->keptCopies(), 0u);
+            EXPECT_EQ(quarters->keptCopies(), 4u);
+            Image a, b;
+            ASSERT_TRUE(straight->ReadPixels(a));
+            ASSERT_TRUE(quarters->ReadPixels(b));
+            for (size_t i = 0; i < a.pixels.size(); ++i) {
+                const Color32 p = a.pixels[i], q = b.pixels[i];
+                ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a)
+                    << "pixel " << i << " tint alpha " << tint.a << ": " << int(p.r) << "," << int(p.a)
+                    << " against " << int(q.r) << "," << int(q.a);
+            }
         }
-        straight->DrawTexture(picture, {0, 0, 512, 512}, {0, 0, 1024, 1024}, tint, false, false);
-        for (int q = 0; q < 4; ++q) {
-            const float x = float(q % 2), y = float(q / 2);
-            quarters->DrawTexture(picture, {256 * x, 256 * y, 256, 256}, {512 * x, 512 * y, 512, 512}, tint, false,
-                                  false);
-        }
-        straight->EndFrame();
-        quarters->EndFrame();
-        EXPECT_EQ(straight->keptCopies(), 0u);
-        EXPECT_EQ(quarters->keptCopies(), 4u);
-        Image a, b;
-        ASSERT_TRUE(straight->ReadPixels(a));
-        ASSERT_TRUE(quarters->ReadPixels(b));
-        for (size_t i = 0; i < a.pixels.size(); ++i) {
-            const Color32 p = a.pixels[i], q = b.pixels[i];
-            ASSERT_TRUE(p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a)
-                << "pixel " << i << " tint alpha " << tint.a << ": " << int(p.r) << "," << int(p.a) << " against "
-                << int(q.r) << "," << int(q.a);
-        }
-    }
 }
 
 }  // namespace
@@ -163,10 +169,10 @@ std::string FirstDifference(const Image& a, const Image& b) {
         for (int x = 0; x < a.width; ++x) {
             const Color32 p = a.at(x, y), q = b.at(x, y);
             if (p.r != q.r || p.g != q.g || p.b != q.b || p.a != q.a)
-                return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p.r) + "," +
-                       std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a) + " against " +
-                       std::to_string(q.r) + "," + std::to_string(q.g) + "," + std::to_string(q.b) + "," +
-                       std::to_string(q.a);
+                return "pixel " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p.r) +
+                       "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a) +
+                       " against " + std::to_string(q.r) + "," + std::to_string(q.g) + "," +
+                       std::to_string(q.b) + "," + std::to_string(q.a);
         }
     return "";
 }
@@ -196,13 +202,15 @@ TEST(DeviceCopiesTest, FramesDrawnByTheDeviceInBandsMatchSdl) {
         auto sdl = MakeSurfaceRenderDevice(kW, kH, false);
         ASSERT_TRUE(own && sdl);
         std::vector<std::function<void(RenderDevice&, bool)>> draws;  // bool: SDL's device
-        draws.push_back(
-            [&, c = Color{0.1f, 0.3f, float(uniform(0, 255)) / 255, 1}](RenderDevice& d, bool) { d.Clear(c); });
+        draws.push_back([&, c = Color{0.1f, 0.3f, float(uniform(0, 255)) / 255, 1}](RenderDevice& d, bool) {
+            d.Clear(c);
+        });
         for (int i = 0; i < 25; ++i) {
             const int what = uniform(0, 5);
             const bool clipped = uniform(0, 4) == 0;
             const RectInt clip{uniform(0, kW / 2), uniform(0, kH / 2), uniform(1, kW), uniform(1, kH)};
-            const Rect dst{float(uniform(-20, kW)), float(uniform(-20, kH)), float(uniform(1, 60)), float(uniform(1, 90))};
+            const Rect dst{float(uniform(-20, kW)), float(uniform(-20, kH)), float(uniform(1, 60)),
+                           float(uniform(1, 90))};
             const Color colour{float(uniform(0, 255)) / 255, float(uniform(0, 255)) / 255, 0.5f,
                                uniform(0, 1) ? 1.f : float(uniform(1, 254)) / 255};
             const int texture = uniform(0, 2), sx = uniform(0, 12), sy = uniform(0, 12);
@@ -210,8 +218,8 @@ TEST(DeviceCopiesTest, FramesDrawnByTheDeviceInBandsMatchSdl) {
             draws.push_back([=, &textures, &plain](RenderDevice& d, bool reference) {
                 d.SetClip(clipped ? &clip : nullptr);
                 if (what <= 2)
-                    d.DrawTexture(textures[size_t(texture)], src, {dst.x, dst.y, src.width, src.height}, Color::white(),
-                                  false, false);
+                    d.DrawTexture(textures[size_t(texture)], src, {dst.x, dst.y, src.width, src.height},
+                                  Color::white(), false, false);
                 else if (what == 3 && !reference)
                     d.DrawTexture(plain, {0, 0, 4, 4}, dst, Color::white(), false, false);
                 else if (what == 3)
@@ -268,7 +276,8 @@ TEST(DeviceCopiesTest, ACopyIsKeptThroughChangesElsewhereOnItsTexture) {
     // Outside both glyphs, then inside the second (and beside it, in one change).
     for (RectInt change : {RectInt{40, 40, 8, 8}, RectInt{28, 10, 8, 8}}) {
         for (int y = change.y; y < change.y + change.height; ++y)
-            for (int x = change.x; x < change.x + change.width; ++x) page->SetPixel(x, y, {255, 0, uint8_t(x * 4), 255});
+            for (int x = change.x; x < change.x + change.width; ++x)
+                page->SetPixel(x, y, {255, 0, uint8_t(x * 4), 255});
         page->Apply(change.x, change.y, change.width, change.height);
         auto fresh = MakeSurfaceRenderDevice(80, 80, true);
         ASSERT_TRUE(fresh);
@@ -288,8 +297,8 @@ TEST(TextureTest, ChangedSinceTellsWhichRectanglesChanged) {
         RectInt rect;
         bool changed;
     } cases[] = {
-        {v1, {0, 0, 8, 8}, true},     {v1, {8, 8, 8, 8}, false},   {v1, {19, 19, 5, 5}, true},
-        {v2, {0, 0, 8, 8}, false},    {v2, {16, 16, 1, 1}, true},  {t.version(), {0, 0, 32, 32}, false},
+        {v1, {0, 0, 8, 8}, true},     {v1, {8, 8, 8, 8}, false},  {v1, {19, 19, 5, 5}, true},
+        {v2, {0, 0, 8, 8}, false},    {v2, {16, 16, 1, 1}, true}, {t.version(), {0, 0, 32, 32}, false},
         {v1 - 1, {8, 8, 1, 1}, true},  // older than the texture: not known
     };
     for (const Case& c : cases)

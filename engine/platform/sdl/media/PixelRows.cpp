@@ -26,7 +26,9 @@ bool UseAvx2() {
 }
 
 // x / 255 for x up to 255 * 255, as SDL's software fill divides.
-inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
 
 #if defined(__SSE2__)
 struct Sse2 {
@@ -79,7 +81,8 @@ void BlendTexelsExact(uint32_t* out, const uint32_t* in, int count) {
 
 void BlendColourExact(uint32_t* out, int count, uint32_t argb, bool keepAlpha) {
     const uint32_t a = argb >> 24, inva = 255 - a;
-    const uint32_t pr = (argb >> 16 & 0xFF) * a / 255, pg = (argb >> 8 & 0xFF) * a / 255, pb = (argb & 0xFF) * a / 255;
+    const uint32_t pr = (argb >> 16 & 0xFF) * a / 255, pg = (argb >> 8 & 0xFF) * a / 255,
+                   pb = (argb & 0xFF) * a / 255;
     for (int x = 0; x < count; ++x) {
         const uint32_t p = out[x];
         const uint32_t nr = Div255(inva * (p >> 16 & 0xFF)) + pr, ng = Div255(inva * (p >> 8 & 0xFF)) + pg,
@@ -118,7 +121,9 @@ void BlendPremultiplied(uint32_t* out, const uint32_t* in, int count, uint32_t i
     BlendPremultipliedExact(out + done, in + done, count - done, inva);
 }
 #else
-void BlendTexels(uint32_t* out, const uint32_t* in, int count) { BlendTexelsExact(out, in, count); }
+void BlendTexels(uint32_t* out, const uint32_t* in, int count) {
+    BlendTexelsExact(out, in, count);
+}
 void BlendColour(uint32_t* out, int count, uint32_t argb, bool keepAlpha) {
     BlendColourExact(out, count, argb, keepAlpha);
 }

@@ -40,8 +40,12 @@ struct Avx2 {
 #include "engine/platform/sdl/media/PixelRowsKernel.inc"
 }  // namespace
 
-bool Built() { return true; }
-int BlendTexels(uint32_t* out, const uint32_t* in, int count) { return BlendTexelsRows<Avx2>(out, in, count); }
+bool Built() {
+    return true;
+}
+int BlendTexels(uint32_t* out, const uint32_t* in, int count) {
+    return BlendTexelsRows<Avx2>(out, in, count);
+}
 int BlendColour(uint32_t* out, int count, uint32_t argb, bool keepAlpha) {
     return BlendColourRows<Avx2>(out, count, argb, keepAlpha);
 }
@@ -49,10 +53,18 @@ int BlendPremultiplied(uint32_t* out, const uint32_t* in, int count, uint32_t in
     return BlendPremultipliedRows<Avx2>(out, in, count, inva);
 }
 #else
-bool Built() { return false; }
-int BlendTexels(uint32_t*, const uint32_t*, int) { return 0; }
-int BlendColour(uint32_t*, int, uint32_t, bool) { return 0; }
-int BlendPremultiplied(uint32_t*, const uint32_t*, int, uint32_t) { return 0; }
+bool Built() {
+    return false;
+}
+int BlendTexels(uint32_t*, const uint32_t*, int) {
+    return 0;
+}
+int BlendColour(uint32_t*, int, uint32_t, bool) {
+    return 0;
+}
+int BlendPremultiplied(uint32_t*, const uint32_t*, int, uint32_t) {
+    return 0;
+}
 #endif
 
 }  // namespace engine::pixel_rows::avx2

@@ -377,13 +377,16 @@ void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
     const uint32_t ta = c.tint >> 24, tr = c.tint >> 16 & 0xFF, tg = c.tint >> 8 & 0xFF, tb = c.tint & 0xFF;
     const bool tinted = c.tint != kNoTint, blend = ta != 0xFF;
     const uint32_t inva = 255 - ta;
+    // The texel columns this part of the draw reads (the span runs one way or the other).
+    const int* span = spanX_.data() + (r.x - c.dst.x);
+    const int first = std::min(span[0], span[r.w - 1]), last = std::max(span[0], span[r.w - 1]);
+    texels_.resize(size_t(img.width));
     for (int y = r.y; y < r.y + r.h; ++y) {
         const int ty = spanY_[size_t(y - c.dst.y)];
         if (ty != expanded) {
             // Each texel of the source row once, then spread over the target row.
             const Color32* in = img.pixels.data() + size_t(ty) * size_t(img.width);
-            texels_.resize(size_t(img.width));
-            for (int x = 0; x < img.width; ++x) {
+            for (int x = first; x <= last; ++x) {
                 const Color32 p = in[x];
                 if (!tinted) {
                     texels_[size_t(x)] = ToArgb(p);
@@ -393,7 +396,6 @@ void SdlRenderDevice::DrawDirect(const Command& c, const SDL_Rect& clip) {
                 texels_[size_t(x)] = blend ? (ta * 255 >> 8) << 24 | (cr * ta >> 8) << 16 | (cg * ta >> 8) << 8 | cb * ta >> 8
                                            : ta << 24 | cr << 16 | cg << 8 | cb;
             }
-            const int* span = spanX_.data() + (r.x - c.dst.x);
             for (int x = 0; x < r.w; ++x) row_[size_t(x)] = texels_[size_t(span[x])];
             expanded = ty;
         }
