@@ -45,6 +45,12 @@ TEST(PixelRowsTest, FastRowsEqualTheExactArithmetic) {
         BlendPremultiplied(fast.data() + offset, texels.data() + offset, count, inva);
         BlendPremultipliedExact(exact.data() + offset, texels.data() + offset, count, inva);
         ASSERT_EQ(fast, exact) << "premultiplied, round " << round;
+
+        const uint32_t tint = rng();
+        fast = below, exact = below;
+        Modulate(fast.data() + offset, count, tint);
+        ModulateExact(exact.data() + offset, count, tint);
+        ASSERT_EQ(fast, exact) << "tint " << std::hex << tint << ", round " << std::dec << round;
     }
 }
 

@@ -12,6 +12,7 @@ bool Built();
 int BlendTexels(uint32_t* out, const uint32_t* in, int count);
 int BlendColour(uint32_t* out, int count, uint32_t argb, bool keepAlpha);
 int BlendPremultiplied(uint32_t* out, const uint32_t* in, int count, uint32_t inva);
+int Modulate(uint32_t* row, int count, uint32_t tint);
 }  // namespace avx2
 
 namespace {
@@ -102,7 +103,22 @@ void BlendPremultipliedExact(uint32_t* out, const uint32_t* in, int count, uint3
     }
 }
 
+void ModulateExact(uint32_t* row, int count, uint32_t tint) {
+    const uint32_t ta = tint >> 24, tr = tint >> 16 & 0xFF, tg = tint >> 8 & 0xFF, tb = tint & 0xFF;
+    for (int x = 0; x < count; ++x) {
+        const uint32_t p = row[x];
+        row[x] = ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 |
+                 ((p >> 8 & 0xFF) * tg / 255) << 8 | (p & 0xFF) * tb / 255;
+    }
+}
+
 #if defined(__SSE2__)
+void Modulate(uint32_t* row, int count, uint32_t tint) {
+    int done = UseAvx2() ? avx2::Modulate(row, count, tint) : 0;
+    done += ModulateRows<Sse2>(row + done, count - done, tint);
+    ModulateExact(row + done, count - done, tint);
+}
+
 void BlendTexels(uint32_t* out, const uint32_t* in, int count) {
     int done = UseAvx2() ? avx2::BlendTexels(out, in, count) : 0;
     done += BlendTexelsRows<Sse2>(out + done, in + done, count - done);
@@ -121,6 +137,9 @@ void BlendPremultiplied(uint32_t* out, const uint32_t* in, int count, uint32_t i
     BlendPremultipliedExact(out + done, in + done, count - done, inva);
 }
 #else
+void Modulate(uint32_t* row, int count, uint32_t tint) {
+    ModulateExact(row, count, tint);
+}
 void BlendTexels(uint32_t* out, const uint32_t* in, int count) {
     BlendTexelsExact(out, in, count);
 }

@@ -24,4 +24,8 @@ void BlendColourExact(uint32_t* out, int count, uint32_t argb, bool keepAlpha);
 void BlendPremultiplied(uint32_t* out, const uint32_t* in, int count, uint32_t inva);
 void BlendPremultipliedExact(uint32_t* out, const uint32_t* in, int count, uint32_t inva);
 
+// Each channel of each pixel times the tint's, divided by 255 and truncated, as SDL modulates.
+void Modulate(uint32_t* row, int count, uint32_t tint);
+void ModulateExact(uint32_t* row, int count, uint32_t tint);
+
 }  // namespace engine::pixel_rows

@@ -1,5 +1,5 @@
 // The row loops of PixelRows.h eight pixels a step, compiled with AVX2 (this file alone): called
-// only where the CPU has it. Everything here has internal linkage but the three entry points, so
+// only where the CPU has it. Everything here has internal linkage but the entry points, so
 // that no AVX2 code stands in for a function the rest of the program shares.
 #include <cstdint>
 
@@ -52,6 +52,9 @@ int BlendColour(uint32_t* out, int count, uint32_t argb, bool keepAlpha) {
 int BlendPremultiplied(uint32_t* out, const uint32_t* in, int count, uint32_t inva) {
     return BlendPremultipliedRows<Avx2>(out, in, count, inva);
 }
+int Modulate(uint32_t* row, int count, uint32_t tint) {
+    return ModulateRows<Avx2>(row, count, tint);
+}
 #else
 bool Built() {
     return false;
@@ -63,6 +66,9 @@ int BlendColour(uint32_t*, int, uint32_t, bool) {
     return 0;
 }
 int BlendPremultiplied(uint32_t*, const uint32_t*, int, uint32_t) {
+    return 0;
+}
+int Modulate(uint32_t*, int, uint32_t) {
     return 0;
 }
 #endif

@@ -612,14 +612,6 @@ Color32 Mix(Color32 a, Color32 b, float t) {
     return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
 }
 
-// As SDL modulates: each channel times the tint's, divided by 255 and truncated.
-uint32_t Modulate(uint32_t p, uint32_t tint) {
-    if (tint == kNoTint) return p;
-    const uint32_t ta = tint >> 24, tr = tint >> 16 & 0xFF, tg = tint >> 8 & 0xFF, tb = tint & 0xFF;
-    return ((p >> 24) * ta / 255) << 24 | ((p >> 16 & 0xFF) * tr / 255) << 16 | ((p >> 8 & 0xFF) * tg / 255) << 8 |
-           (p & 0xFF) * tb / 255;
-}
-
 // The one texel every texel of the rectangle (as clamped to the image, where a copy's samples all
 // lie) equals, if there is one: a copy of it at any size, nearest or bilinear, is that texel
 // throughout (a panel's plain white sprite stretched over the screen).
@@ -684,7 +676,8 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     if (u.uniform) {
         // One colour: kept as that colour, no pixels.
         std::vector<uint32_t>().swap(u.pixels);
-        u.colour = Modulate(*plainTexel, key.tint);
+        u.colour = *plainTexel;
+        if (key.tint != kNoTint) pixel_rows::ModulateExact(&u.colour, 1, key.tint);
         u.version = t->version();
         u.stamp = ++stamps_;
         u.opaque = u.colour >> 24 == 0xFF;
@@ -694,7 +687,8 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     const bool fx = key.flip & SDL_FLIP_HORIZONTAL, fy = key.flip & SDL_FLIP_VERTICAL;
     // Made and uploaded in strips of rows, so that a full-screen copy needs no full-screen buffer.
     const int strip = std::max(1, std::min(h, int(kStripPixels / std::max(w, 1))));
-    scratch_.resize(size_t(w) * size_t(strip));
+    // A copy kept in memory is made in place; one for SDL goes through the strip buffer.
+    if (!u.own) scratch_.resize(size_t(w) * size_t(strip));
     std::vector<Tap> lxs, lys;
     std::vector<int> nxs, nys;
     const bool bilinear = t->filterMode == FilterMode::Bilinear;
@@ -734,7 +728,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
     for (int y0 = 0; y0 < h; y0 += strip) {
         const int rows = std::min(strip, h - y0);
         for (int r = 0; r < rows; ++r) {
-            uint32_t* out = scratch_.data() + size_t(r) * size_t(w);
+            uint32_t* out = u.own ? u.pixels.data() + size_t(y0 + r) * size_t(w) : scratch_.data() + size_t(r) * size_t(w);
             const int y = y0 + r;
             if (plainTexel) {
                 std::fill_n(out, size_t(w), *plainTexel);
@@ -752,14 +746,11 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadSized(const TexturePtr& t, con
                 const int ty = nys[size_t(y)];
                 for (int x = 0; x < w; ++x) out[x] = ToArgb(img.at(nxs[size_t(x)], ty));
             }
-            if (key.tint != kNoTint)
-                for (int x = 0; x < w; ++x) out[x] = Modulate(out[x], key.tint);
+            if (key.tint != kNoTint) pixel_rows::Modulate(out, w, key.tint);
             // A rectangle of an atlas is often opaque where the atlas is not: its copy then needs no blending.
             for (int x = 0; x < w && opaque; ++x) opaque = out[x] >> 24 == 0xFF;
         }
-        if (u.own) {
-            std::copy_n(scratch_.data(), size_t(w) * size_t(rows), u.pixels.data() + size_t(y0) * size_t(w));
-        } else {
+        if (!u.own) {
             const SDL_Rect rect{0, y0, w, rows};
             SDL_UpdateTexture(u.tex, &rect, scratch_.data(), w * 4);
         }
