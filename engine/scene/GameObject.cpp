@@ -35,7 +35,15 @@ bool Component::isActiveAndEnabled() const {
 
 GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // What outlives the object (held elsewhere: a destruction under way, a pass's list) must not
+    // point at it: a hook that destroys an object's parent while the object is being destroyed
+    // frees the parent first.
+    for (auto& ch : children_)
+        if (ch->parent_ == this) ch->parent_ = nullptr;
+    for (auto& c : components_)
+        if (c->gameObject_ == this) c->gameObject_ = nullptr;
+}
 
 void GameObject::TouchScene() {
     if (scene_) scene_->MarkStructureChanged();
