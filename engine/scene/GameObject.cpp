@@ -9,7 +9,10 @@ namespace engine {
 void Component::setEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
-    if (gameObject_) gameObject_->TouchScene();
+    if (gameObject_) {
+        gameObject_->MarkPass(gameObject_->passOwnChanged_);
+        gameObject_->TouchScene();
+    }
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyed_) return;
     if (e) {
         if (!awoken_) {
@@ -32,10 +35,31 @@ bool Component::isActiveAndEnabled() const {
 
 GameObject::GameObject(Scene* scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // What outlives the object (held elsewhere: a destruction under way, a pass's list) must not
+    // point at it: a hook that destroys an object's parent while the object is being destroyed
+    // frees the parent first.
+    for (auto& ch : children_)
+        if (ch->parent_ == this) ch->parent_ = nullptr;
+    for (auto& c : components_)
+        if (c->gameObject_ == this) c->gameObject_ = nullptr;
+}
 
 void GameObject::TouchScene() {
     if (scene_) scene_->MarkStructureChanged();
+}
+
+void GameObject::MarkPass(bool& mark) {
+    mark = true;
+    for (GameObject* g = parent_; g; g = g->parent_) g->passBelow_ = true;
+    if (scene_) scene_->passMarked_ = true;
+}
+
+void GameObject::MarkParentPass() {
+    if (parent_)
+        parent_->MarkPass(parent_->passBelow_);
+    else if (scene_)
+        scene_->passMarked_ = true;
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -48,6 +72,8 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool before = activeInHierarchy();
     activeSelf_ = active;
+    MarkPass(passStale_);
+    if (!active && scene_) ++scene_->switchedOff_;
     TouchScene();
     MarkLayoutDirty();
     bool after = activeInHierarchy();
@@ -95,6 +121,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
     c->gameObject_ = this;
     components_.push_back(c);
     ForgetLookups();
+    MarkPass(passOwnChanged_);
     TouchScene();
     MarkLayoutDirty();
     if (suppressHooks_ || !activeInHierarchy()) return;
@@ -116,12 +143,15 @@ void GameObject::RemoveComponent(Component* c) {
     }
     keep->destroyed_ = true;
     ForgetLookups();
+    MarkPass(passOwnChanged_);
+    if (scene_) scene_->NoteDestroyedComponent();
     TouchScene();
     MarkLayoutDirty();
     keep->OnDestroy();
     components_.erase(std::find(components_.begin(), components_.end(), keep));
     ForgetLookups();
     keep->gameObject_ = nullptr;
+    if (scene_) scene_->ReleaseDropped();
 }
 
 Vector3 GameObject::lossyScale() const {
@@ -158,10 +188,18 @@ void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
     bool wasActive = activeInHierarchy();
     auto self = shared_from_this();
     if (parent_) parent_->MarkLayoutDirty();
+    MarkParentPass();
     auto& fromList = parent_ ? parent_->children_ : scene_->roots_;
     fromList.erase(std::remove(fromList.begin(), fromList.end(), self), fromList.end());
+    // Under the same parent it only moves to the end; under another its share is gathered anew.
+    const bool moved = p != parent_;
     parent_ = p;
     (p ? p->children_ : scene_->roots_).push_back(self);
+    if (moved) {
+        passKnown_ = false;
+        MarkPass(passStale_);
+        ++scene_->switchedOff_;
+    }
     TouchScene();
     MarkLayoutDirty();
     if (worldPositionStays) setPosition(world);
@@ -186,6 +224,7 @@ void GameObject::SetSiblingIndex(int i) {
     list.erase(std::remove(list.begin(), list.end(), self), list.end());
     i = std::clamp(i, 0, int(list.size()));
     list.insert(list.begin() + i, self);
+    MarkParentPass();
     TouchScene();
     MarkLayoutDirty();
 }
@@ -245,9 +284,13 @@ void GameObject::MarkDestroyed() {
         if (c->destroyed_) continue;
         c->destroyed_ = true;
         ForgetLookups();
+        MarkPass(passOwnChanged_);
+        if (scene_) scene_->NoteDestroyedComponent();
+        TouchScene();
         if (c->awoken_) c->OnDestroy();
     }
     destroyed_ = true;
+    MarkPass(passStale_);
     TouchScene();
     MarkLayoutDirty();
 }

@@ -148,8 +148,12 @@ private:
     void Activate();    // Awake + OnEnable down the tree for objects now active in hierarchy
     void Deactivate();  // OnDisable down the tree
     void MarkDestroyed();
-    // Tells the scene that its frame passes must gather their components again.
+    // Tells the scene that what its frame passes walk changed (the marks below say where).
     void TouchScene();
+    // Sets one of the pass marks below on this object and notes the change on its ancestors.
+    void MarkPass(bool& mark);
+    // Notes on its parent (or the scene, for a root) that its parent's children changed.
+    void MarkParentPass();
 
     Scene* scene_;
     std::string name_;
@@ -159,6 +163,19 @@ private:
     bool layoutDirty_ = true;
     bool transformDirty_ = false;
     bool transformDirtyBelow_ = false;
+    // This subtree's share of the scene's kept list of components for the frame passes, as of the
+    // list's last refresh: where it begins (counted from the start of its parent's share, or of the
+    // list for a root) and how many it holds, its own components first. The marks say what changed
+    // since: the next refresh gathers a stale subtree again (switched on or off, destroyed, made or
+    // moved to another parent), its own components again when they changed, and walks into an
+    // object whose subtree or children's order changed; it takes the rest over as it was.
+    size_t passAt_ = 0;
+    size_t passCount_ = 0;
+    size_t passOwn_ = 0;
+    bool passKnown_ = false;  // passAt_ tells where its share was under its present parent
+    bool passStale_ = false;
+    bool passOwnChanged_ = false;
+    bool passBelow_ = false;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;
     std::vector<std::shared_ptr<Component>> components_;

@@ -1,7 +1,9 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Errors.h"
 #include "engine/core/LogSink.h"
@@ -14,6 +16,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     auto g = std::make_shared<GameObject>(this, std::move(name));
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
+    g->MarkPass(g->passStale_);
     MarkStructureChanged();
     if (parent) parent->MarkLayoutDirty();
     return g.get();
@@ -43,10 +46,13 @@ void Scene::DestroyImmediate(GameObject* obj) {
     auto keep = obj->shared_from_this();
     obj->MarkDestroyed();
     auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
+    obj->MarkParentPass();
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
     if (obj->parent_) obj->parent_->MarkLayoutDirty();
     obj->parent_ = nullptr;
+    obj->passKnown_ = false;
     MarkStructureChanged();
+    ReleaseDropped();
 }
 
 void Scene::DestroyAll() {
@@ -54,8 +60,12 @@ void Scene::DestroyAll() {
     for (auto& r : roots) DestroyImmediate(r.get());
     roots_.clear();
     pendingDestroy_.clear();
+    passMarked_ = true;
     MarkStructureChanged();
-    if (passDepth_ == 0) kept_.reset();
+    if (passDepth_ == 0) {
+        kept_.reset();
+        spare_.reset();
+    }
 }
 
 void Scene::FlushDestroyed() {
@@ -73,33 +83,110 @@ void Scene::ReportError(const char* hook, const std::exception_ptr& e) {
         LogSink::Default().Write(LogLevel::Error, text);
 }
 
-void Scene::Collect(GameObject* g, ComponentList& out) {
-    if (!g->activeSelf_ || g->destroyed_) return;
-    for (auto& c : g->components_)
-        if (c->enabled_ && !c->destroyed_) out.push_back(c);
-    for (auto& ch : g->children_) Collect(ch.get(), out);
+// Appends g's share of the list: its enabled components and its children's shares, when it is
+// active; notes where each child's share begins and clears the marks of what it walked.
+void Scene::Gather(GameObject* g, ComponentList& out) {
+    const size_t first = out.size();
+    g->passStale_ = g->passOwnChanged_ = g->passBelow_ = false;
+    g->passOwn_ = 0;
+    if (g->activeSelf_ && !g->destroyed_) {
+        for (auto& c : g->components_)
+            if (c->enabled_ && !c->destroyed_) out.push_back(c);
+        g->passOwn_ = out.size() - first;
+        for (auto& ch : g->children_) {
+            ch->passAt_ = out.size() - first;
+            ch->passKnown_ = true;
+            Gather(ch.get(), out);
+        }
+    }
+    g->passCount_ = out.size() - first;
+}
+
+// Appends g's share of the list as Gather would, taking the unchanged parts over from the old list,
+// where g's share began at `at` (moved when steal, else copied). An object that is active and not
+// stale was active at the last refresh too (switching it on marks it stale), so its children's
+// shares are where they were noted then, each under its known start.
+void Scene::Refresh(GameObject* g, ComponentList& from, size_t at, bool steal, ComponentList& out) {
+    if (g->passStale_ || !g->activeSelf_ || g->destroyed_) return Gather(g, out);
+    auto take = [&](size_t begin, size_t count) {
+        const auto b = from.begin() + std::ptrdiff_t(begin), e = b + std::ptrdiff_t(count);
+        if (steal)
+            out.insert(out.end(), std::make_move_iterator(b), std::make_move_iterator(e));
+        else
+            out.insert(out.end(), b, e);
+    };
+    if (!g->passOwnChanged_ && !g->passBelow_) return take(at, g->passCount_);
+    const size_t first = out.size();
+    if (g->passOwnChanged_) {
+        for (auto& c : g->components_)
+            if (c->enabled_ && !c->destroyed_) out.push_back(c);
+    } else {
+        take(at, g->passOwn_);
+    }
+    g->passOwn_ = out.size() - first;
+    g->passOwnChanged_ = g->passBelow_ = false;
+    for (auto& ch : g->children_) {
+        const size_t start = out.size() - first;
+        if (ch->passKnown_)
+            Refresh(ch.get(), from, at + ch->passAt_, steal, out);
+        else
+            Gather(ch.get(), out);
+        ch->passAt_ = start;
+        ch->passKnown_ = true;
+    }
+    g->passCount_ = out.size() - first;
+}
+
+void Scene::SyncKept() {
+    if (syncing_) return;
+    syncing_ = true;
+    // The old list is taken apart only when no pass walks it; a nested pass copies from it.
+    const bool fresh = !kept_;
+    const bool steal = !fresh && kept_.use_count() == 1;
+    auto list = steal && spare_ ? std::move(spare_) : std::make_shared<ComponentList>();
+    ComponentList none;
+    ComponentList& from = fresh ? none : *kept_;
+    list->reserve(from.size());
+    passMarked_ = false;
+    for (auto& r : roots_) {
+        const size_t start = list->size();
+        if (!fresh && r->passKnown_)
+            Refresh(r.get(), from, r->passAt_, steal, *list);
+        else
+            Gather(r.get(), *list);
+        r->passAt_ = start;
+        r->passKnown_ = true;
+    }
+    auto old = std::exchange(kept_, std::move(list));
+    keptVersion_ = structureVersion_;
+    deadInList_ = false;
+    syncing_ = false;
+    if (steal) {
+        old->clear();  // lets go of what was dropped
+        if (!spare_) spare_ = std::move(old);
+    }
 }
 
 void Scene::RunPass(Pass pass) {
-    if (!kept_ || keptVersion_ != structureVersion_) {
-        auto list = std::make_shared<ComponentList>();
-        list->reserve(keptCapacity_);
-        for (auto& r : roots_) Collect(r.get(), *list);
-        keptCapacity_ = list->size();
-        kept_ = std::move(list);
-        keptVersion_ = structureVersion_;
-    }
+    if (!kept_ || passMarked_) SyncKept();
     // Held for the whole pass: hooks may change the tree or start a nested pass (test drivers).
     const std::shared_ptr<const ComponentList> list = kept_;
+    if (!list) return;
     const unsigned long long version = keptVersion_;
+    const unsigned long long switchedOff = switchedOff_;
     struct Depth {
         int& d;
         explicit Depth(int& v) : d(v) { ++d; }
         ~Depth() { --d; }
     } depth(passDepth_);
-    // Every component of the list was active and enabled when it was gathered; only after a change
-    // since then does each need asking again.
-    auto live = [&](const Component& c) { return structureVersion_ == version || c.isActiveAndEnabled(); };
+    // Every component of the list was active and enabled when it was gathered (at the start of this
+    // pass); only after a change since then does each need asking again, and its object's ancestors
+    // only after an object was switched off or moved.
+    auto live = [&](const Component& c) {
+        if (structureVersion_ == version) return true;
+        if (!c.enabled_ || c.destroyed_ || !c.gameObject_) return false;
+        return switchedOff_ == switchedOff || c.gameObject_->activeInHierarchy();
+    };
     if (pass == Pass::Update) {
         for (auto& c : *list) {
             if (c->started_ || !live(*c)) continue;
@@ -154,6 +241,7 @@ GameObject* Scene::Build(const nlohmann::json& node, GameObject* parent) {
     g->suppressHooks_ = true;
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
+    g->MarkPass(g->passStale_);
     MarkStructureChanged();
     if (parent) parent->MarkLayoutDirty();
     g->activeSelf_ = node.value("active", true);
@@ -198,9 +286,11 @@ GameObject* Scene::Instantiate(const nlohmann::json& tmpl, GameObject* parent) {
         auto& list = parent ? parent->children_ : roots_;
         for (auto it = list.begin(); it != list.end(); ++it)
             if ((*it)->suppressHooks_) {
+                (*it)->MarkParentPass();
                 list.erase(it);
                 MarkStructureChanged();
                 if (parent) parent->MarkLayoutDirty();
+                ReleaseDropped();
                 break;
             }
         throw;
@@ -225,6 +315,7 @@ GameObject* Scene::CloneTree(const GameObject* original, GameObject* parent) {
     g->suppressHooks_ = true;
     g->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(g);
+    g->MarkPass(g->passStale_);
     MarkStructureChanged();
     if (parent) parent->MarkLayoutDirty();
     g->activeSelf_ = original->activeSelf_;

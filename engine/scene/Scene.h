@@ -60,20 +60,32 @@ public:
     // Errors thrown by a component's hook are reported here and the pass goes on.
     std::function<void(const std::string&)> onComponentError;
 
-    // Called by objects and components whenever what the frame passes walk changes: an object made,
-    // moved, reordered, switched on or off or destroyed, a component added, removed, enabled or
-    // disabled. The passes keep their list of components until then.
-    void MarkStructureChanged() {
-        ++structureVersion_;
-        if (passDepth_ == 0) kept_.reset();
-    }
-
 private:
     friend class GameObject;
     enum class Pass { Update, Fixed, Late };
     using ComponentList = std::vector<std::shared_ptr<Component>>;
+
+    // Called by objects and components whenever what the frame passes walk changes: an object made,
+    // moved, reordered, switched on or off or destroyed, a component added, removed, enabled or
+    // disabled; the object's pass marks (GameObject::MarkPass) say where.
+    void MarkStructureChanged() {
+        ++structureVersion_;
+        if (deadInList_ && passDepth_ == 0) SyncKept();
+    }
+    // A component was destroyed. Outside a pass the call that destroyed it has the kept list let it
+    // go before returning (ReleaseDropped); one destroyed during a pass is let go at the next change
+    // outside a pass or the next pass, whichever comes first.
+    void NoteDestroyedComponent() {
+        if (passDepth_ > 0) deadInList_ = true;
+    }
+    void ReleaseDropped() {
+        if (passMarked_ && kept_ && passDepth_ == 0) SyncKept();
+    }
+    // Brings the kept list up to date with the tree: only the marked parts are gathered again.
+    void SyncKept();
+    void Gather(GameObject* g, ComponentList& out);
+    void Refresh(GameObject* g, ComponentList& from, size_t at, bool steal, ComponentList& out);
     void RunPass(Pass pass);
-    void Collect(GameObject* g, ComponentList& out);
     GameObject* Build(const nlohmann::json& node, GameObject* parent);
     void ReportError(const char* hook, const std::exception_ptr& e);
 
@@ -83,11 +95,18 @@ private:
     // The enabled components of active objects in tree order, as of structureVersion_ keptVersion_.
     // A pass holds its own reference, so a nested pass or a change during the pass that makes a
     // new list leaves the walked one intact; the list keeps its components alive until it is let go.
-    std::shared_ptr<const ComponentList> kept_;
+    // Between passes the list is brought up to date in place of a new one: the unchanged shares move
+    // over from the old list, whose storage is kept for the next time (spare_).
+    std::shared_ptr<ComponentList> kept_, spare_;
     unsigned long long structureVersion_ = 1;
     unsigned long long keptVersion_ = 0;
-    size_t keptCapacity_ = 0;
+    // Counts the objects switched off or moved to another parent: what can take a component's
+    // object out of the active tree (a component's own switch and destruction are its own flags).
+    unsigned long long switchedOff_ = 0;
     int passDepth_ = 0;
+    bool passMarked_ = true;    // some object's pass marks are set, or the roots changed
+    bool deadInList_ = false;   // the kept list may hold a component destroyed during a pass
+    bool syncing_ = false;
     GameObject* CloneTree(const GameObject* original, GameObject* parent);
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <fstream>
 
@@ -94,6 +95,33 @@ TEST(Scene, CanvasGroupIsInheritedDownTheTree) {
 
 struct Marker : Component {};
 struct OtherMarker : Marker {};
+
+// A hook run by a destruction that destroys the object's parent at once frees the parent before the
+// first destruction is over: the object, still held by it, must not be left pointing at the parent.
+TEST(Scene, AHookThatDestroysTheParentOfAnObjectBeingDestroyed) {
+    struct Destroyer : Component {
+        std::function<void()> onDisable;
+        void OnDisable() override {
+            if (auto f = std::exchange(onDisable, nullptr)) f();
+        }
+    };
+    Scene scene;
+    GameObject* parent = scene.CreateObject("parent");
+    GameObject* child = scene.CreateObject("child", parent);
+    GameObject* sibling = scene.CreateObject("sibling", parent);
+    auto* probe = sibling->AddComponent<Destroyer>();
+    child->AddComponent<Destroyer>()->onDisable = [&] { scene.DestroyImmediate(parent); };
+    Ref<GameObject> p(parent), c(child), s(sibling);
+    Ref<Component> left(probe);
+    scene.Update();
+    scene.DestroyImmediate(child);
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(c);
+    EXPECT_FALSE(s);
+    EXPECT_FALSE(left);
+    EXPECT_TRUE(scene.roots().empty());
+    scene.Update();
+}
 
 TEST(Scene, ComponentLookupsFollowAddedRemovedAndDestroyedComponents) {
     HeadlessEngine eng;
