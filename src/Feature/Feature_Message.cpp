@@ -37,15 +37,19 @@ void Feature_Message::TriggerSkillInAura(EM_TriggerTime time) {
 
 void Feature_Message::TriggerAffixInAura(EM_TriggerTime time, const std::shared_ptr<Role>& unit) {
     if (!unit || unit->IsDead) return;
-    std::vector<std::shared_ptr<Item>> weapons;
-    if (unit->DuelWeapon) {
-        weapons.push_back(unit->DuelWeapon);
-    } else {
-        for (const auto& [id, weapon] : unit->UsableAttackWeapons) weapons.push_back(weapon);
-    }
-    for (const auto& weapon : weapons)
-        for (const auto& affix : AffixesOf(*weapon))
+    auto send = [&](const Item& weapon) {
+        for (const auto& affix : AffixesOf(weapon))
             if (affix->isAreaAffix) AffixLogic(affix->ID).Trigger.SendSafe(time, unit);
+    };
+    // The duel weapon (every duel) is held on the stack; the list of attack weapons is copied.
+    if (unit->DuelWeapon) {
+        const std::shared_ptr<Item> weapon = unit->DuelWeapon;
+        send(*weapon);
+        return;
+    }
+    std::vector<std::shared_ptr<Item>> weapons;
+    for (const auto& [id, weapon] : unit->UsableAttackWeapons) weapons.push_back(weapon);
+    for (const auto& weapon : weapons) send(*weapon);
 }
 
 void Feature_Message::TriggerAffixInMap(EM_TriggerTime time, const std::shared_ptr<Role>& self,

@@ -35,6 +35,11 @@ class IdCopy {
 public:
     template <class Range, class Project>
     IdCopy(const Range& range, Project project) {
+        // The usual case, a collection that fits the stack copy: a plain loop, without the growth checks.
+        if (range.size() <= kInline) {
+            for (const auto& x : range) inline_[size_++] = project(x);
+            return;
+        }
         for (const auto& x : range) Push(project(x));
     }
     const Id* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
