@@ -174,8 +174,26 @@ bool Feature_Role::HadRole(Vector2Int cell, std::shared_ptr<Role>& role) const {
 }
 
 bool Feature_Role::HadOtherRole(const std::shared_ptr<Role>& me, Vector2Int cell) const {
-    std::shared_ptr<Role> found;
-    if (!HadRole(cell, found)) return false;
+    return HadOtherRole(me.get(), cell);
+}
+
+bool Feature_Role::HadOtherRole(const Role* me, Vector2Int cell) const {
+    // The same search as HadRole's (the first unit on the cell, players first), read in place: the
+    // computer's cell searches ask this for every cell of a range, and a copy of the unit's pointer
+    // each time is most of their cost.
+    const Role* found = nullptr;
+    for (const auto& [key, player] : players)
+        if (player->IsGoMap && !player->IsDead && player->CellPosCurrent == cell) {
+            found = player.get();
+            break;
+        }
+    if (!found)
+        for (const auto& [key, robot] : robots)
+            if (!robot->IsDead && robot->CellPosCurrent == cell) {
+                found = robot.get();
+                break;
+            }
+    if (!found) return false;
     return !me || found->ID != me->ID;
 }
 

@@ -90,6 +90,7 @@ public:
     // A deployed living player unit on the cell, else a living computer unit on it.
     bool HadRole(Vector2Int cell, std::shared_ptr<Role>& role) const;
     bool HadOtherRole(const std::shared_ptr<Role>& me, Vector2Int cell) const;
+    bool HadOtherRole(const Role* me, Vector2Int cell) const;
     bool DetectClickRoleType(Vector2Int cell, bool& isControllable, bool& isClickCurrentRole);
     int CountActivePlayer() const;
     bool SearchRoleInMap(const std::shared_ptr<Role>& baseRole, bool needActive, bool isNext, int& id) const;

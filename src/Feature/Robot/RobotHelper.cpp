@@ -68,7 +68,7 @@ int RobotHelper::GetRolePriority(const std::shared_ptr<Robot>& me, const std::sh
                                  int duelDistance) {
     int sum = 0;
     if (me->LockTarget != EM_Role::无 && other->Database && other->Database->id == me->LockTarget) sum += 999;
-    if (auto player = std::dynamic_pointer_cast<Player>(other);
+    if (const auto* player = dynamic_cast<const Player*>(other.get());
         player && player->TempRole && player->IsSoldier)
         sum += 100;
     if (other->Hp < other->九维生命值上限) sum += 100 - other->Hp * 100 / other->九维生命值上限;
@@ -144,11 +144,13 @@ FloodFill::Result* RobotHelper::InitAttackTypeRobot() {
 }
 
 bool RobotHelper::IsFree(Vector2Int cell) {
-    return !Global::ROLE->HadOtherRole(Me(), cell);
+    // The acting unit is read in place (Me() would copy its pointer for every cell asked).
+    const Role* me = Global::ROBOT ? Global::ROBOT->currentRobot.get() : nullptr;
+    return !Global::ROLE->HadOtherRole(me, cell);
 }
 
 int RobotHelper::TerrainWeight(Vector2Int cell) {
-    auto info = Global::MAP ? Global::MAP->GetTerrainInfo(cell) : nullptr;
+    const SO_Tile_Info* info = Global::MAP ? Global::MAP->TerrainInfoAt(cell) : nullptr;
     return info ? Feature_Data::GetTerrainWeight(*info) : 0;
 }
 
